@@ -1,5 +1,7 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
+#include <QList>
 #include <QString>
 
 namespace zoot {
@@ -11,14 +13,39 @@ inline constexpr int kMaxTitle = kTitleField - 1;
 
 inline const QString kRomsFolder = QStringLiteral("Roms");
 
+// One line of the games list and the image it stands for.
+struct CatalogueEntry {
+    QString line;         // as shown: bytes that are not UTF-8 read as U+FFFD
+    QString relativePath; // "Roms/<name>" with the name's exact bytes; "" for none
+
+    bool operator==(const CatalogueEntry &) const = default;
+};
+
 // The display title: the header title, or "[" name "]" when that is empty. A
 // title never takes column 45, so the path can always be read back.
 QString displayTitle(const QString &headerTitle, const QString &fileName);
 
 QString catalogueLine(const QString &title, const QString &fileName);
 
+// The entry of the image fileName (its exact bytes) with that header title.
+CatalogueEntry catalogueEntry(const QString &headerTitle, const QString &fileName);
+
+// An entry for a line that was not made by a scan, such as the placeholder:
+// its path is what the line holds from column 45 on.
+CatalogueEntry entryOfLine(const QString &line);
+
 // The relative path of a line: column 45 to the end, spaces trimmed. An empty
 // line, or one without a path, gives "".
 QString relativePathOfLine(const QString &line);
+
+// Sorts entries in the games list's order: by line, in the text order.
+// Entries whose lines are the same text keep the order they came in; from a
+// scan that is the folder lister's, which sets names apart by their exact
+// bytes, so it never varies.
+void sortCatalogue(QList<CatalogueEntry> &entries);
+
+// Where entry belongs in entries that are already in catalogue order: after
+// any with the same line.
+qsizetype catalogueInsertPosition(const QList<CatalogueEntry> &entries, const CatalogueEntry &entry);
 
 } // namespace zoot

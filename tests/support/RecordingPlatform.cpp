@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "tests/support/RecordingPlatform.h"
 
 namespace zoot::test {
