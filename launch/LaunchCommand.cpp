@@ -1,13 +1,12 @@
 // SPDX-License-Identifier: MIT
 #include "launch/LaunchCommand.h"
 
+#include "launch/CommandWords.h"
 #include "launch/ShortName.h"
 #include "options/OptionsStore.h"
 #include "platform/PathJoin.h"
 #include "platform/Platform.h"
 #include "platform/ZootError.h"
-
-#include <QProcess>
 
 #include <array>
 
@@ -65,7 +64,7 @@ PreparedLaunch prepareLaunch(Platform &platform, const OptionSet &o, const Launc
     result.commandLine = program + image + mode + nocrc + sound + volume + stereo + video + background + players;
     // Without a word of its own, the other command would leave the image
     // path first on the line, to be run as the program.
-    result.otherCommandBlank = other && QProcess::splitCommand(otherCommand).isEmpty();
+    result.otherCommandBlank = other && commandWords(otherCommand).isEmpty();
     try {
         saveOptions(platform, o);
     } catch (const ZootError &error) {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Starting the command line for real: a stand-in program first on PATH
 // records the arguments it receives, so they can be compared byte for byte.
+#include "launch/CommandWords.h"
 #include "launch/LaunchCommand.h"
 #include "launch/StartCommand.h"
 #include "platform/NativeName.h"
@@ -8,6 +9,7 @@
 #include "tests/support/RecordingPlatform.h"
 #include "platform/ZootError.h"
 
+#include <QProcess>
 #include <QtTest>
 
 using namespace zoot;
@@ -102,13 +104,23 @@ private slots:
         QVERIFY(!QFile::exists(folder.path() + QStringLiteral("/pwned")));
     }
 
-    void otherCommandWordsBecomeArguments()
+    // The one split of a command line gives Qt's words, each with its place.
+    void commandWordsAreQtsWithTheirPlaces()
     {
-        AppFolder folder;
-        RecordingPlatform platform(folder.path(), folder.settingsFile());
-        platform.startForReal = true;
-        startCommandLine(platform, QStringLiteral("ZOOT /a \"two words\" x\"\"\"y"), folder.path());
-        QCOMPARE(receivedArguments(), (QStringList{"/a", "two words", "x\"y"}));
+        const QString line = QStringLiteral("ZOOT /a \"two words\" x\"\"\"y");
+        QList<std::pair<qsizetype, qsizetype>> places;
+        for (const CommandWord &word : commandWords(line))
+            places.append({word.start, word.end});
+        QCOMPARE(places, (QList<std::pair<qsizetype, qsizetype>>{{0, 4}, {5, 7}, {8, 19}, {20, 25}}));
+        for (const QString &other : {line, QStringLiteral(" \t a\"b c\"d  \"\" e\"\" \"\"\"\"f\" g"), QStringLiteral("x\" y"),
+                                     QStringLiteral("\"\"\"\"\" \"\" \"\"\"\"\"\" z"), QStringLiteral("a\u00A0b\u3000c\nd")}) {
+            QStringList texts;
+            for (const CommandWord &word : commandWords(other)) {
+                texts.append(word.text);
+                QCOMPARE(QProcess::splitCommand(other.mid(word.start, word.end - word.start)), QStringList(word.text));
+            }
+            QCOMPARE(texts, QProcess::splitCommand(other));
+        }
     }
 
     void failuresAreReported_data()
