@@ -21,12 +21,13 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
+#include <QScrollBar>
 #include <QTextBlock>
+#include <QTextEdit>
 #include <QtTest>
 
 #include <condition_variable>
@@ -476,34 +477,63 @@ private slots:
         QCOMPARE(folder.savedOption("AltCmdText"), QStringLiteral("   "));
     }
 
-    // The shown command line breaks only at spaces between words, never in
-    // a flag or inside a quoted path, and copies whole.
-    void commandLineBoxBreaksOnlyBetweenWords()
+    // The command-line box shows a command line whole, without scroll bars.
+    // Its lines end between the words the command line starts as, except in
+    // a name longer than a line, which is cut after its folders' "/". Copying
+    // gives the command line itself, without the line ends.
+    void commandLineBoxShowsItWhole()
     {
-        const QString commandLine = QStringLiteral("ZOOT \"\" \"/home/someone/Game Boy/Roms/a very long name for a racing game.gb\""
-                                                   " -cgb -nocrc -sound 1 -volume 10 -stereo 1 -video 3"
-                                                   " -bg \"/home/someone/Game Boy/pictures of stars.bmp\" -2p");
-        CommandLineBox box(QStringLiteral("ZOOTfront"), commandLine, nullptr);
-        const QTextDocument *document = box.text->document();
-        QVERIFY(document->blockCount() > 2);
-        QStringList lines;
-        for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
-            lines.append(block.text());
-            QVERIFY2(block.text().count(u'"') % 2 == 0 && !block.text().endsWith(u'-') && !block.text().startsWith(u' '),
-                     qPrintable(block.text()));
+        const QString name = QString(200, u'x') + QStringLiteral(".gb");
+        const QString longLine = QStringLiteral("ZOOT \"/home/someone/Game Boy/Roms/%1\" -sgb -nocrc -sound 1 -volume 7"
+                                                " -stereo 2 -video 3 -bg \"/home/someone/Game Boy/pictures of stars.bmp\" -2p")
+                                     .arg(name);
+        const QString otherCommand = QStringLiteral("SNESKey ZOOT /a \"/home/someone/Game Boy/Roms/Racer and the speedy cars.gb\""
+                                                    " -sound 0 -video 0");
+        for (const QString &commandLine : {otherCommand, longLine}) {
+            CommandLineBox box(QStringLiteral("ZOOTfront"), commandLine, nullptr);
+            box.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&box));
+            QTextEdit *text = box.text;
+            QVERIFY(!text->verticalScrollBar()->isVisible() && !text->horizontalScrollBar()->isVisible());
+            QStringList lines;
+            qsizetype lineEnd = 0;
+            for (QTextBlock block = text->document()->begin(); block.isValid(); block = block.next()) {
+                lines.append(block.text());
+                QTextCursor end(block);
+                end.movePosition(QTextCursor::EndOfBlock);
+                const QRect endRect = text->cursorRect(end);
+                QVERIFY2(endRect.left() < text->viewport()->width() && endRect.bottom() < text->viewport()->height(),
+                         qPrintable(block.text()));
+                lineEnd += block.text().size();
+                const bool betweenWords = QProcess::splitCommand(commandLine.left(lineEnd))
+                                              + QProcess::splitCommand(commandLine.mid(lineEnd))
+                                          == QProcess::splitCommand(commandLine);
+                QVERIFY2(betweenWords || block.text().startsWith(u'x') || block.text().endsWith(QStringLiteral("Roms/")),
+                         qPrintable(block.text()));
+            }
+            QCOMPARE(lines.join(QString()), commandLine);
+            QVERIFY(lines.size() > 1);
+            text->selectAll();
+            text->copy();
+            QCOMPARE(QGuiApplication::clipboard()->text(), commandLine);
+            if (commandLine != longLine)
+                continue;
+            // The name starts a line after its last "/", and fills each line
+            // it runs on: one more x would not fit.
+            const QString shown = text->toPlainText();
+            QVERIFY(shown.contains(QStringLiteral("\n\"/home/someone/Game Boy/Roms/\nxxx")));
+            const qreal textWidth = text->viewport()->width() - 2 * text->document()->documentMargin();
+            const QStringList nameLines = lines.filter(QRegularExpression(QStringLiteral("^x+$")));
+            QVERIFY(nameLines.size() >= 2);
+            for (const QString &line : nameLines)
+                QVERIFY(QFontMetricsF(text->font(), text).horizontalAdvance(line + u'x') > textWidth);
+            // A part copies without the line end shown in it.
+            QTextCursor twoLines(text->document());
+            twoLines.setPosition(shown.indexOf(QStringLiteral("Roms/")) + 7, QTextCursor::KeepAnchor);
+            text->setTextCursor(twoLines);
+            text->copy();
+            QCOMPARE(QGuiApplication::clipboard()->text(), longLine.left(longLine.indexOf(QStringLiteral("Roms/")) + 6));
         }
-        QCOMPARE(lines.join(u' '), commandLine);
-        QVERIFY(box.text->isReadOnly());
-        box.show();
-        QVERIFY(box.text->viewport()->height() >= document->blockCount() * QFontMetrics(box.text->font()).lineSpacing());
-        box.text->selectAll();
-        box.text->copy();
-        QCOMPARE(QGuiApplication::clipboard()->text(), commandLine);
-        QTextCursor firstWord(box.text->document());
-        firstWord.setPosition(4, QTextCursor::KeepAnchor);
-        box.text->setTextCursor(firstWord);
-        box.text->copy();
-        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("ZOOT"));
     }
 
     // Names that look alike or are not UTF-8 each list under their own title

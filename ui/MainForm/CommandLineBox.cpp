@@ -1,15 +1,18 @@
 // SPDX-License-Identifier: MIT
 #include "ui/MainForm/CommandLineBox.h"
 
+#include "launch/CommandWords.h"
+
 #include <QDialogButtonBox>
-#include <QFontMetrics>
+#include <QFontMetricsF>
+#include <QGuiApplication>
 #include <QMimeData>
-#include <QPlainTextEdit>
+#include <QScreen>
 #include <QScrollBar>
-#include <QAbstractTextDocumentLayout>
-#include <QTextBlock>
-#include <QTextCursor>
+#include <QStyle>
+#include <QTextBoundaryFinder>
 #include <QTextDocument>
+#include <QTextEdit>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -20,64 +23,82 @@ namespace zoot {
 namespace {
 
 constexpr int kTextWidth = 440;
-constexpr int kMostLines = 12;
 
-// The positions of the spaces between the command line's words: outside
-// double quotes, read as the command line is split (three quotes stand for
-// one, inside quotes or out).
-QList<qsizetype> spacesBetweenWords(const QString &commandLine)
+// Where the shown lines after the first begin, as positions in the command
+// line. A word keeps the white space after it on its line, so that no line
+// is wider than width even where the space shows as a selection. A line ends
+// before a word that would not fit; a word wider than a whole line starts a
+// line of its own and is cut after its last "/" that fits, or else after its
+// last character that fits.
+QList<qsizetype> lineStarts(const QString &commandLine, const QFontMetricsF &metrics, const QTextOption &layout,
+                            qreal width)
 {
-    QList<qsizetype> spaces;
-    bool inQuotes = false;
-    int quotes = 0;
-    for (qsizetype i = 0; i < commandLine.size(); ++i) {
-        if (commandLine.at(i) == u'"') {
-            quotes = (quotes + 1) % 3;
-            continue;
-        }
-        if (quotes == 1)
-            inQuotes = !inQuotes;
-        quotes = 0;
-        if (!inQuotes && commandLine.at(i) == u' ')
-            spaces.append(i);
-    }
-    return spaces;
-}
-
-// The command line with the spaces where a line must end turned into line
-// breaks: one character for one, so positions in the shown text are positions
-// in the command line.
-QString brokenAtSpaces(const QString &commandLine, const QFontMetrics &metrics, int width)
-{
-    QString shown = commandLine;
-    const QList<qsizetype> spaces = spacesBetweenWords(commandLine);
+    QList<qsizetype> starts;
     qsizetype lineStart = 0;
-    for (qsizetype s = 0; s < spaces.size(); ++s) {
-        const qsizetype lineEnd = s + 1 < spaces.size() ? spaces.at(s + 1) : commandLine.size();
-        if (spaces.at(s) > lineStart && metrics.horizontalAdvance(commandLine.mid(lineStart, lineEnd - lineStart)) > width) {
-            shown[spaces.at(s)] = u'\n';
-            lineStart = spaces.at(s) + 1;
+    const auto fits = [&](qsizetype end) {
+        return metrics.horizontalAdvance(commandLine.mid(lineStart, end - lineStart), layout) <= width;
+    };
+    const auto newLine = [&](qsizetype at) {
+        starts.append(at);
+        lineStart = at;
+    };
+    QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, commandLine);
+    const QList<CommandWord> words = commandWords(commandLine);
+    for (qsizetype w = 0; w < words.size(); ++w) {
+        const qsizetype end = w + 1 < words.size() ? words.at(w + 1).start : commandLine.size();
+        if (w > 0 && !fits(end))
+            newLine(words.at(w).start);
+        while (!fits(end)) {
+            // The longest part that fits, never less than one character.
+            characters.setPosition(lineStart);
+            qsizetype cut = characters.toNextBoundary();
+            for (qsizetype next = characters.toNextBoundary(); next > 0 && next < end && fits(next);
+                 next = characters.toNextBoundary())
+                cut = next;
+            const qsizetype slash = commandLine.lastIndexOf(u'/', cut - 1);
+            newLine(slash > lineStart ? slash + 1 : cut);
         }
     }
-    return shown;
+    return starts;
 }
 
-// The text box: copying gives the command line's own characters.
-class CommandLineText : public QPlainTextEdit {
+// The text box: shows the command line in lines no wider than it is told,
+// and copies the command line's own characters, without the line breaks.
+class CommandLineText : public QTextEdit {
 public:
-    CommandLineText(QString commandLine, QWidget *parent) : QPlainTextEdit(parent), m_commandLine(std::move(commandLine)) {}
+    CommandLineText(QString commandLine, QWidget *parent) : QTextEdit(parent), m_commandLine(std::move(commandLine)) {}
+
+    void showInLinesOf(qreal width)
+    {
+        m_breaks = lineStarts(m_commandLine, QFontMetricsF(font(), this), document()->defaultTextOption(), width);
+        QString shown = m_commandLine;
+        for (qsizetype k = m_breaks.size() - 1; k >= 0; --k)
+            shown.insert(m_breaks.at(k), u'\n');
+        setPlainText(shown);
+    }
 
 protected:
     QMimeData *createMimeDataFromSelection() const override
     {
-        const QTextCursor cursor = textCursor();
+        const qsizetype from = inCommandLine(textCursor().selectionStart());
         auto *data = new QMimeData;
-        data->setText(m_commandLine.mid(cursor.selectionStart(), cursor.selectionEnd() - cursor.selectionStart()));
+        data->setText(m_commandLine.mid(from, inCommandLine(textCursor().selectionEnd()) - from));
         return data;
     }
 
 private:
+    // A position in the shown text as one in the command line: the k-th
+    // break put in stands at its place plus k.
+    qsizetype inCommandLine(qsizetype shown) const
+    {
+        qsizetype before = 0;
+        while (before < m_breaks.size() && m_breaks.at(before) + before < shown)
+            ++before;
+        return shown - before;
+    }
+
     QString m_commandLine;
+    QList<qsizetype> m_breaks;
 };
 
 } // namespace
@@ -86,26 +107,40 @@ CommandLineBox::CommandLineBox(const QString &title, const QString &commandLine,
 {
     setWindowTitle(title);
     setModal(true);
-    auto *edit = new CommandLineText(commandLine, this);
-    text = edit;
-    edit->setReadOnly(true);
-    edit->setLineWrapMode(QPlainTextEdit::NoWrap);
-    edit->setAccessibleName(QStringLiteral("Command line"));
-    const QString shown = brokenAtSpaces(commandLine, QFontMetrics(edit->font()), kTextWidth);
-    edit->setPlainText(shown);
-    QTextDocument *document = edit->document();
-    const qreal lineHeight = document->documentLayout()->blockBoundingRect(document->firstBlock()).height();
-    const int lines = std::min(document->blockCount(), kMostLines);
-    const int frame = 2 * edit->frameWidth() + 2 * int(document->documentMargin());
-    edit->setFixedSize(kTextWidth + frame + edit->verticalScrollBar()->sizeHint().width(),
-                       int(std::ceil(lines * lineHeight)) + frame + edit->horizontalScrollBar()->sizeHint().height());
-
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     auto *layout = new QVBoxLayout(this);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    // As wide as the screen lets it be, and as high: the whole command line
+    // shows without scrolling unless the screen is too small for it.
+    const QRect screen = (owner ? owner->screen() : QGuiApplication::primaryScreen())->availableGeometry();
+    const QMargins margins = layout->contentsMargins();
+    const int titleBar = style()->pixelMetric(QStyle::PM_TitleBarHeight);
+    const int mostHeight = screen.height() - titleBar - margins.top() - margins.bottom() - layout->spacing()
+                           - buttons->sizeHint().height();
+    const int mostWidth = screen.width() - margins.left() - margins.right();
+
+    auto *edit = new CommandLineText(commandLine, this);
+    text = edit;
+    edit->setReadOnly(true);
+    edit->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    edit->setLineWrapMode(QTextEdit::NoWrap);
+    edit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    edit->setAccessibleName(QStringLiteral("Command line"));
+    const int frame = 2 * edit->frameWidth();
+    const qreal margin = edit->document()->documentMargin();
+    const qreal lineWidth = std::min<qreal>(kTextWidth, mostWidth - frame - 2 * margin);
+    edit->showInLinesOf(lineWidth);
+    const int textHeight = int(std::ceil(edit->document()->size().height()));
+    const bool scrolls = textHeight + frame > mostHeight;
+    edit->setVerticalScrollBarPolicy(scrolls ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    edit->setFixedSize(int(std::ceil(lineWidth + 2 * margin)) + frame
+                           + (scrolls ? edit->verticalScrollBar()->sizeHint().width() : 0),
+                       std::min(textHeight + frame, mostHeight));
+
     layout->addWidget(edit);
     layout->addWidget(buttons);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
 } // namespace zoot

@@ -3,20 +3,21 @@
 
 #include <QDialog>
 
-class QPlainTextEdit;
+class QTextEdit;
 
 namespace zoot {
 
-// A modal box that shows a command line to read, check and copy. Its lines
-// break only at spaces, never inside a flag or a path (a word wider than the
-// box scrolls); what is copied is the command line's own text, the spaces
-// where it breaks included, so it pastes as one line.
+// A modal box that shows a command line to read, check and copy, whole and
+// without scrolling while the screen has room for it. Its lines end between
+// the words the command line splits into; a word wider than a line (a long
+// path) is cut after a "/" where it has one. What is copied is the command
+// line's own text, without the line ends, so it pastes as one line.
 class CommandLineBox : public QDialog {
     Q_OBJECT
 public:
     CommandLineBox(const QString &title, const QString &commandLine, QWidget *owner);
 
-    QPlainTextEdit *text = nullptr;
+    QTextEdit *text = nullptr;
 };
 
 } // namespace zoot
