@@ -691,9 +691,10 @@ private slots:
 
     // Every caption of both windows is whole in its design box and clear of
     // its neighbours: in the design face, and in the face a machine without
-    // it falls back to, where all captions of a window shrink by one factor.
-    // A face the font database lists but whose file cannot be read (truncated
-    // since, or readable by root only) is drawn in a fallback too.
+    // it falls back to, where every text of a window (captions, lists, the
+    // text box, the status bar) shrinks by one factor. A face the font
+    // database lists but whose file cannot be read (truncated since, or
+    // readable by root only) is drawn in a fallback too.
     void everyCaptionFits_data()
     {
         QTest::addColumn<bool>("about");
@@ -721,29 +722,34 @@ private slots:
         Launcher launcher(folder);
         FrmAboutkel aboutWindow(launcher.platform, nullptr);
         QWidget *window = about ? static_cast<QWidget *>(&aboutWindow) : &launcher.window;
-        QList<QWidget *> captioned;
+        QList<QWidget *> widgets = window->findChildren<QWidget *>();
+        widgets.append(window);
         QList<qreal> designSizes;
-        for (QWidget *control : window->findChildren<QWidget *>()) {
-            if (const std::optional<Caption> caption = captionOf(control); caption && !caption->text.isEmpty()) {
-                captioned.append(control);
-                designSizes.append(control->font().pointSizeF());
+        for (QWidget *widget : std::as_const(widgets)) {
+            designSizes.append(widget->font().pointSizeF());
+            if (!face.isEmpty() && (widget == window || widget->testAttribute(Qt::WA_SetFont))) {
+                QFont font = widget->font();
+                font.setFamily(face);
+                widget->setFont(font);
             }
-        }
-        QVERIFY(captioned.size() >= (about ? 6 : 20)); // frames, labels, check boxes, options, buttons, panels
-        for (QWidget *control : std::as_const(captioned)) {
-            QFont font = control->font();
-            font.setFamily(face.isEmpty() ? font.family() : face);
-            control->setFont(font);
         }
         fitCaptions(window);
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window));
         QSet<int> scales;
-        for (qsizetype i = 0; i < captioned.size(); ++i) {
-            QVERIFY2(captionFits(captioned.at(i)), qPrintable(captioned.at(i)->objectName() + u' ' + captionOf(captioned.at(i))->text));
-            scales.insert(qRound(captioned.at(i)->font().pointSizeF() / designSizes.at(i) * 100));
+        int captioned = 0;
+        for (qsizetype i = 0; i < widgets.size(); ++i) {
+            scales.insert(qRound(widgets.at(i)->font().pointSizeF() / designSizes.at(i) * 100));
+            if (const std::optional<Caption> caption = captionOf(widgets.at(i)); caption && !caption->text.isEmpty()) {
+                ++captioned;
+                QVERIFY2(captionFits(widgets.at(i)), qPrintable(widgets.at(i)->objectName() + u' ' + caption->text));
+            }
         }
+        QVERIFY(captioned >= (about ? 6 : 20)); // frames, labels, check boxes, options, buttons, panels
         QCOMPARE(scales.size(), 1);
+        // The main window's captions do not fit the fallback unshrunk.
+        if (face.isEmpty() || !about)
+            QCOMPARE(*scales.begin() < 100, !face.isEmpty());
     }
 
     // What assistive technology reads: every games-list line, each panel's

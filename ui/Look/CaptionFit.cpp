@@ -113,14 +113,22 @@ void fitCaptions(QWidget *window)
     }
     if (designFace) // the captions were made to fit it
         return;
+    // Every font the window names, its own and its controls': the texts
+    // beside the captions (lists, the text box, the status bar) shrink with
+    // them, so that the window reads in one scale.
+    QList<QWidget *> named{window};
+    for (QWidget *control : window->findChildren<QWidget *>()) {
+        if (control->testAttribute(Qt::WA_SetFont))
+            named.append(control);
+    }
     QList<QFont> design;
-    for (const QWidget *control : std::as_const(captioned))
+    for (const QWidget *control : std::as_const(named))
         design.append(control->font());
     const auto scaleTo = [&](qreal factor) {
-        for (qsizetype i = 0; i < captioned.size(); ++i) {
+        for (qsizetype i = 0; i < named.size(); ++i) {
             QFont font = design.at(i);
             font.setPointSizeF(font.pointSizeF() * factor);
-            captioned.at(i)->setFont(font);
+            named.at(i)->setFont(font);
         }
     };
     const auto allFit = [&] { return std::all_of(captioned.begin(), captioned.end(), captionFits); };
