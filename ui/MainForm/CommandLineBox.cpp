@@ -46,7 +46,7 @@ QList<qsizetype> lineStarts(const QString &commandLine, const QFontMetricsF &met
     const QList<CommandWord> words = commandWords(commandLine);
     for (qsizetype w = 0; w < words.size(); ++w) {
         const qsizetype end = w + 1 < words.size() ? words.at(w + 1).start : commandLine.size();
-        if (w > 0 && !fits(end))
+        if (words.at(w).start > lineStart && w > 0 && !fits(end))
             newLine(words.at(w).start);
         while (!fits(end)) {
             // The longest part that fits, never less than one character.
@@ -130,14 +130,18 @@ CommandLineBox::CommandLineBox(const QString &title, const QString &commandLine,
     edit->setAccessibleName(QStringLiteral("Command line"));
     const int frame = 2 * edit->frameWidth();
     const qreal margin = edit->document()->documentMargin();
-    const qreal lineWidth = std::min<qreal>(kTextWidth, mostWidth - frame - 2 * margin);
+    const qreal room = mostWidth - frame - 2 * margin; // for the lines, with no scroll bar
+    qreal lineWidth = std::min<qreal>(kTextWidth, room);
     edit->showInLinesOf(lineWidth);
     const int textHeight = int(std::ceil(edit->document()->size().height()));
     const bool scrolls = textHeight + frame > mostHeight;
+    const int scrollBar = scrolls ? edit->verticalScrollBar()->sizeHint().width() : 0;
+    if (lineWidth > room - scrollBar) { // a narrow screen
+        lineWidth = room - scrollBar;
+        edit->showInLinesOf(lineWidth);
+    }
     edit->setVerticalScrollBarPolicy(scrolls ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
-    edit->setFixedSize(int(std::ceil(lineWidth + 2 * margin)) + frame
-                           + (scrolls ? edit->verticalScrollBar()->sizeHint().width() : 0),
-                       std::min(textHeight + frame, mostHeight));
+    edit->setFixedSize(int(std::ceil(lineWidth + 2 * margin)) + frame + scrollBar, std::min(textHeight + frame, mostHeight));
 
     layout->addWidget(edit);
     layout->addWidget(buttons);
