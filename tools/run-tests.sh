@@ -12,9 +12,9 @@ start=$SECONDS
 cat <<'PLAN'
 The whole test suite: install what is missing, build the launcher with its tests
 and run them, then build and run it all again under AddressSanitizer and
-UndefinedBehaviorSanitizer. On 2 cores that takes about 25 minutes from scratch
-(two builds of about 10 minutes each, two test runs of about 2 minutes), and a
-few minutes when ccache or an earlier build already holds the objects.
+UndefinedBehaviorSanitizer. On 2 cores that takes roughly 15 to 20 minutes from
+scratch, nearly all of it the two builds (the tests run for 1 to 2 minutes),
+and a few minutes when ccache or an earlier build already holds the objects.
 PLAN
 
 # run_tests LABEL BUILD_DIR: ctest with its own output and closing summary,
