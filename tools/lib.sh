@@ -1,4 +1,5 @@
 # SPDX-License-Identifier: MIT
+# shellcheck shell=bash disable=SC2034,SC2154 # sourced: the lists are for its callers, $top is theirs
 # Sourced by the scripts in tools/: the Debian 12 packages each job needs,
 # installing the missing ones, and configure and build steps that show their
 # output only when they fail. Expects $top, the source folder.

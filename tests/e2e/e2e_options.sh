@@ -37,7 +37,7 @@ xdotool mousemove 0 0
 # up and the screen has stopped changing; the launcher is closed again.
 screen() {
   "$@" >"$work/program.log" 2>&1 &
-  local pid=$! last= now=
+  local pid=$! last="" now=""
   timeout 20 xdotool search --sync --onlyvisible --name "brindle's ZOOTfront" >/dev/null \
     || fail "the launcher window did not appear: $(cat "$work/program.log")"
   for _ in $(seq 50); do

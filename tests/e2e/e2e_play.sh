@@ -22,7 +22,7 @@ start_xvfb
 export XDG_CONFIG_HOME="$work/config"
 QT_QPA_PLATFORM=xcb "$app/ZOOTfront" >"$work/program.log" 2>&1 &
 launcher=$!
-pids+=($launcher)
+pids+=("$launcher")
 
 window=$(timeout 20 xdotool search --sync --onlyvisible --name "brindle's ZOOTfront" | head -n1) \
   || fail "the launcher window did not appear: $(cat "$work/program.log")"

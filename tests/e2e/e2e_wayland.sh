@@ -30,14 +30,15 @@ fi
 env -i PATH="$PATH" HOME="$compositor" XDG_RUNTIME_DIR="$compositor" WLR_BACKENDS=headless \
   WLR_LIBINPUT_NO_DEVICES=1 WLR_RENDERER=pixman "${as_compositor[@]}" sway -c "$work/sway.config" \
   >"$work/sway.log" 2>&1 &
-pids+=($!)
+pids+=("$!")
 for _ in $(seq 100); do
   socket=$(find "$compositor" -maxdepth 1 -type s -name 'wayland-*' | head -n1)
-  export SWAYSOCK=$(find "$compositor" -maxdepth 1 -type s -name 'sway-ipc.*' | head -n1)
+  SWAYSOCK=$(find "$compositor" -maxdepth 1 -type s -name 'sway-ipc.*' | head -n1)
   [ -n "$socket" ] && [ -n "$SWAYSOCK" ] && break
   sleep 0.1
 done
 [ -n "$socket" ] && [ -n "$SWAYSOCK" ] || fail "sway did not start: $(cat "$work/sway.log")"
+export SWAYSOCK
 # An absolute WAYLAND_DISPLAY names the compositor's socket wherever it is.
 export WAYLAND_DISPLAY=$socket
 export XDG_RUNTIME_DIR="$work/runtime"
@@ -46,7 +47,7 @@ unset DISPLAY QT_QPA_PLATFORM
 
 XDG_CONFIG_HOME="$work/config" "$app/ZOOTfront" >"$work/program.log" 2>&1 &
 launcher=$!
-pids+=($launcher)
+pids+=("$launcher")
 
 # Sway lists only mapped windows; the criteria fail when none matches.
 mapped=false

@@ -1,4 +1,5 @@
 # SPDX-License-Identifier: MIT
+# shellcheck shell=bash disable=SC2154 # sourced, with $build set
 # Sourced by the end-to-end tests, with $build set: a temporary folder $work
 # and the processes listed in pids, both gone at exit; the application folder
 # as an install lays it out, with the demo's games and pictures; a stand-in
@@ -58,10 +59,11 @@ wait_for() {
 start_xvfb() {
   # Xvfb picks a free display and writes its number to the descriptor given.
   Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp "$@" 3>"$work/display" 2>"$work/xvfb.log" &
-  pids+=($!)
+  pids+=("$!")
   for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
   [ -s "$work/display" ] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-  export DISPLAY=":$(head -n1 "$work/display")"
+  DISPLAY=":$(head -n1 "$work/display")"
+  export DISPLAY
 }
 
 # check_still_running PID LOG: a second after the launch, the launcher is
