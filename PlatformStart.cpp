@@ -33,8 +33,9 @@ void holdMessage(QtMsgType type, const QMessageLogContext &context, const QStrin
         held.append({type, context.file, context.function, context.category, context.line, text});
         return;
     }
-    // Qt gives up on every platform plugin: say why in one line and exit
-    // here, before Qt aborts. The reasons are what it said while trying.
+    // Qt gives up (on every platform plugin, as a rule): say why in one line
+    // and exit here, before Qt aborts. The reasons are what it said while
+    // trying.
     QStringList reasons;
     for (const HeldMessage &message : std::as_const(held)) {
         // Qt names the plugin folder it searched, empty when it is its own.
@@ -44,10 +45,12 @@ void holdMessage(QtMsgType type, const QMessageLogContext &context, const QStrin
         if (message.type != QtDebugMsg && !reason.isEmpty())
             reasons.append(reason);
     }
-    QString line = QLatin1String(kApplicationTitle) + QStringLiteral(": cannot open its window: no Qt platform plugin could start");
+    const qsizetype available = text.indexOf(QLatin1String("Available platform plugins are:"));
+    QString line = QLatin1String(kApplicationTitle) + QStringLiteral(": cannot open its window: ")
+                   + (text.contains(QLatin1String("platform plugin")) ? QStringLiteral("no Qt platform plugin could start")
+                                                                       : text.left(available).simplified());
     if (!reasons.isEmpty())
         line += QStringLiteral(" (") + reasons.join(QStringLiteral("; ")) + u')';
-    const qsizetype available = text.indexOf(QLatin1String("Available platform plugins are:"));
     line += available >= 0 ? QStringLiteral(". ") + text.mid(available).simplified() : QStringLiteral(".");
     std::fputs((line + u'\n').toLocal8Bit().constData(), stderr);
     std::fflush(stderr);
