@@ -139,7 +139,7 @@ else
   . "$top/tools/lib.sh"
   install_packages "${build_packages[@]}" "${run_packages[@]}"
   configure "$build" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF
-  build "$build" ZOOTfront zoot-desktop-icon
+  build_targets "$build" ZOOTfront zoot-desktop-icon
 fi
 mkdir -p -- "$folder"
 cmake --install "$build" --prefix "$folder" --strip >/dev/null

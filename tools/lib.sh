@@ -82,8 +82,8 @@ configure() {
   quietly "Configuring $build" cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
 }
 
-# build BUILD_DIR [TARGET...]: builds those targets, or everything.
-build() {
+# build_targets BUILD_DIR [TARGET...]: builds those targets, or everything.
+build_targets() {
   local folder=$1 targets=() target
   shift
   for target in "$@"; do targets+=(--target "$target"); done

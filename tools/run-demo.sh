@@ -12,7 +12,7 @@ top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 . "$top/tools/lib.sh"
 install_packages "${build_packages[@]}" "${run_packages[@]}"
 configure "$top/build"
-build "$top/build" ZOOTfront zoot-demo-folder
+build_targets "$top/build" ZOOTfront zoot-demo-folder
 
 # A fresh folder each time, but the demo's options stay from one run to the next.
 demo="$top/build/demo"

@@ -19,4 +19,4 @@ if ! locale -a 2>/dev/null | grep -qix 'en_US.utf-\?8'; then
   quietly "Generating the en_US.UTF-8 locale" as_root localedef -i en_US -f UTF-8 en_US.UTF-8
 fi
 configure "$build_dir" "$@"
-build "$build_dir"
+build_targets "$build_dir"
