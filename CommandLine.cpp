@@ -26,14 +26,16 @@ struct QtOption {
     bool joined;
 };
 constexpr QtOption kQtOptions[] = {
-    {"style", true, true},      {"stylesheet", true, true}, {"widgetcount", false, false},
-    {"reverse", false, false},  {"qmljsdebugger", true, true}, {"platform", true, false},
-    {"platformpluginpath", true, false}, {"platformtheme", true, false}, {"plugin", true, false},
-    {"qwindowgeometry", true, false}, {"qwindowicon", true, false}, {"qwindowtitle", true, false},
-    {"session", true, false},   {"testability", false, false}, {"display", true, false},
-    {"geometry", true, false},  {"title", true, false},    {"icon", true, false},
-    {"name", true, false},      {"visual", true, false},   {"nograb", false, false},
-    {"dograb", false, false},
+    // QApplication
+    {"style", true, true}, {"stylesheet", true, true}, {"widgetcount", false, false},
+    // QGuiApplication
+    {"platform", true, false}, {"platformpluginpath", true, false}, {"platformtheme", true, false},
+    {"plugin", true, false}, {"qwindowgeometry", true, false}, {"qwindowicon", true, false},
+    {"qwindowtitle", true, false}, {"reverse", false, false}, {"session", true, false},
+    {"testability", false, false}, {"qmljsdebugger", true, true},
+    // X11
+    {"display", true, false}, {"geometry", true, false}, {"title", true, false}, {"icon", true, false},
+    {"name", true, false}, {"visual", true, false}, {"nograb", false, false}, {"dograb", false, false},
 };
 
 const QtOption *qtOption(const QString &name)
