@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // zoot-demo-folder DIR
 // Fills DIR with what the launcher expects beside it: a Roms folder of
-// generated cartridges, two background pictures and the text document.
+// generated cartridges and two background pictures. The program and its
+// user guide are copied in beside them, as an install puts them.
 #include "tools/Cartridge.h"
 #include "tools/DemoPictures.h"
 
@@ -45,11 +46,6 @@ int main(int argc, char **argv)
         ok &= writeFile(dir.filePath(QStringLiteral("Roms/") + QLatin1String(demo.file)), makeCartridge(demo.recipe));
     ok &= writeFile(dir.filePath(QStringLiteral("back.bmp")), zoot::tools::demoBitmap());
     ok &= writeFile(dir.filePath(QStringLiteral("stars.gif")), zoot::tools::demoStarsGif());
-    ok &= writeFile(dir.filePath(QStringLiteral("ZOOTfront.txt")),
-                    "ZOOTfront - a launcher for the ZOOT Game Boy emulator.\n\n"
-                    "Pick a game, set the options, press Play with the left mouse button to start it,\n"
-                    "or with any other button to see the command line. The right mouse button on the\n"
-                    "games list reads the Roms folder again.\n");
     if (!ok) {
         err << "zoot-demo-folder: could not write every file in " << dir.path() << "\n";
         return 1;

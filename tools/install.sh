@@ -2,8 +2,8 @@
 # SPDX-License-Identifier: MIT
 # Installs ZOOTfront for daily use. The launcher looks for its games in the
 # Roms folder beside the program, so it is installed as an application
-# folder: the program, its icon and an empty Roms folder. A menu entry goes to
-# ${XDG_DATA_HOME:-~/.local/share}/applications.
+# folder: the program, its icon, its user guide ZOOTfront.txt and an empty
+# Roms folder. A menu entry goes to ${XDG_DATA_HOME:-~/.local/share}/applications.
 #
 #   bash tools/install.sh [FOLDER]              install into FOLDER (default ~/ZOOTfront),
 #                                               or upgrade it: Roms, pictures and settings stay
@@ -15,8 +15,9 @@
 # that are not UTF-8) and a folder where something other than a file already
 # has the name of a file it installs.
 #
-# It builds a Release in build-release/ first (installing what the build
-# needs); ZOOT_BUILD_DIR names a build folder to install from instead.
+# It builds a Release in build-release/ first, installing only what building
+# and running the launcher need (no test tools); ZOOT_BUILD_DIR names a build
+# folder to install from instead.
 set -euo pipefail
 top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
@@ -42,6 +43,7 @@ case "${1:-}" in *$'\n'*) refuse "cannot install into a folder whose path holds 
 folder=$(realpath -m -- "${1:-$HOME/ZOOTfront}")
 program="$folder/ZOOTfront"
 icon="$folder/ZOOTfront.png"
+guide="$folder/ZOOTfront.txt"
 # The files an install wrote, one name a line relative to the folder, so that
 # --uninstall removes those and nothing else, wherever the folder has moved.
 # A dot file: the folder is the user's, with their pictures beside the program.
@@ -121,7 +123,7 @@ what=$(unplain "$folder")
 [ -z "$what" ] || refuse "cannot install into ${folder@Q}: its path holds $what, which a menu entry cannot carry plainly"
 [ ! -e "$folder" ] || [ -d "$folder" ] || refuse "cannot install into ${folder@Q}: it is not a folder"
 # What it writes goes over files only, never over a folder or a link.
-for path in "$program" "$icon" "$manifest"; do
+for path in "$program" "$icon" "$guide" "$manifest"; do
   if { [ -e "$path" ] || [ -L "$path" ]; } && ! is_file "$path"; then
     kind="not a regular file"
     if [ -d "$path" ]; then kind="a folder"; fi
@@ -134,7 +136,10 @@ if [ -n "${ZOOT_BUILD_DIR:-}" ]; then
   build=$ZOOT_BUILD_DIR
 else
   build="$top/build-release"
-  bash "$top/tools/setup.sh" "$build" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF
+  . "$top/tools/lib.sh"
+  install_packages "${build_packages[@]}" "${run_packages[@]}"
+  configure "$build" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF
+  build_targets "$build" ZOOTfront zoot-desktop-icon
 fi
 mkdir -p -- "$folder"
 cmake --install "$build" --prefix "$folder" --strip >/dev/null
@@ -169,3 +174,4 @@ refresh_menu
 
 echo "Installed ZOOTfront in $folder, with a menu entry in $entry."
 echo "Put your games (*.gb, *.gbc, *.cgb) in $folder/Roms and background pictures (*.bmp, *.gif) in $folder."
+echo "$guide tells the rest; \"Doc\" in the launcher's About window (\"?\") opens it."

@@ -55,7 +55,8 @@ desktop-file-validate "$entry" || fail "the menu entry is not valid: $(cat "$ent
 grep -qxF 'Exec="'"$work"'/my games/ZOOT \\$front \\"1\\" \\`2\\`/ZOOTfront"' "$entry" || fail "wrong Exec line: $(grep Exec "$entry")"
 grep -qxF "Icon=$folder/ZOOTfront.png" "$entry" || fail "wrong Icon line: $(grep Icon "$entry")"
 grep -qxF "Categories=Game;Emulator;" "$entry" || fail "wrong categories"
-[ "$(cat "$manifest")" = $'ZOOTfront\nZOOTfront.png' ] || fail "wrong list of installed files: $(cat "$manifest")"
+[ "$(cat "$manifest")" = $'ZOOTfront\nZOOTfront.png\nZOOTfront.txt' ] || fail "wrong list of installed files: $(cat "$manifest")"
+cmp -s "$folder/ZOOTfront.txt" "$source/docs/ZOOTfront.txt" || fail "no user guide in $folder"
 # GLib (and so GNOME's menu) loads the entry and starts this folder's program
 # from it; an entry GLib cannot load makes gio exit 1, "Unable to load ...".
 if command -v gio >/dev/null; then
@@ -70,22 +71,21 @@ fi
 [ "$(no_display "$folder/ZOOTfront" --version)" = "ZOOTfront 1.4.1" ] || fail "--version"
 no_display "$folder/ZOOTfront" --help | grep -q -- "--version" || fail "--help"
 status=0
-no_display "$folder/ZOOTfront" --no-such-option 2>/dev/null || status=$?
-[ "$status" = 2 ] || fail "an unknown option exits $status, not 2"
-status=0
 message=$(no_display "$folder/ZOOTfront" 2>&1) || status=$?
 [ "$status" = 1 ] || fail "without a display the program exits $status, not 1"
 case "$message" in *"neither DISPLAY nor WAYLAND_DISPLAY is set"*) ;; *) fail "without a display: $message" ;; esac
 
 # An upgrade keeps the games, the pictures and the settings, and the files
 # an earlier install listed: here notes.txt, one already gone, and a name
-# outside the folder that must never be removed.
+# outside the folder that must never be removed. It replaces the user guide.
 echo game > "$folder/Roms/game.gb"
 echo picture > "$folder/back.bmp"
 mkdir -p "$HOME/.config/ZOOTfront" && echo "[Options]" > "$HOME/.config/ZOOTfront/ZOOTfront.conf"
 echo notes > "$folder/notes.txt" && echo keep > "$work/my games/keep.txt"
 printf 'notes.txt\ngone.txt\n../keep.txt\n' >> "$manifest"
+echo "an older guide" > "$folder/ZOOTfront.txt"
 install "$folder"
+cmp -s "$folder/ZOOTfront.txt" "$source/docs/ZOOTfront.txt" || fail "the upgrade did not replace the user guide"
 [ "$(cat "$folder/Roms/game.gb")" = game ] || fail "the upgrade lost a game"
 [ -f "$folder/back.bmp" ] && [ -f "$HOME/.config/ZOOTfront/ZOOTfront.conf" ] || fail "the upgrade lost a picture or the settings"
 
@@ -94,8 +94,8 @@ install "$folder"
 rm "$folder/ZOOTfront.png" && mkdir "$folder/ZOOTfront.png"
 install "$work/other copy"
 install --uninstall "$folder" || fail "the uninstall failed"
-[ ! -e "$folder/ZOOTfront" ] && [ ! -e "$folder/notes.txt" ] && [ ! -e "$manifest" ] ||
-  fail "the uninstall left the program, a listed file or the list"
+[ ! -e "$folder/ZOOTfront" ] && [ ! -e "$folder/ZOOTfront.txt" ] && [ ! -e "$folder/notes.txt" ] && [ ! -e "$manifest" ] ||
+  fail "the uninstall left the program, the user guide, a listed file or the list"
 grep -qF "$work/other copy/ZOOTfront" "$entry" || fail "the uninstall removed the menu entry of another copy"
 [ -d "$folder/ZOOTfront.png" ] && [ -f "$work/my games/keep.txt" ] || fail "the uninstall removed a folder or a file outside"
 [ "$(cat "$folder/Roms/game.gb")" = game ] && [ -f "$folder/back.bmp" ] || fail "the uninstall removed a game or a picture"

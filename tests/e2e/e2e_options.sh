@@ -1,0 +1,58 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# The real program's command line: an unknown option is refused by the name
+# typed, a platform plugin that cannot start ends the program with one line
+# and no signal, and Qt's own "-style Fusion" draws the window as Qt's Fusion
+# style does (as QT_STYLE_OVERRIDE=Fusion has it drawn, on an Xvfb whose
+# screen is read from its frame buffer), whatever QT_STYLE_OVERRIDE says.
+# Usage: e2e_options.sh SOURCE_DIR BUILD_DIR. Exit 77 (skipped) when Xvfb or xdotool is missing.
+set -euo pipefail
+source=$1
+build=$2
+. "$source/tests/e2e/lib.sh"
+
+app="$work/app"
+make_app_folder "$app"
+export XDG_CONFIG_HOME="$work/config"
+
+# run_program ARGUMENT...: its exit status in status and what it printed in said.
+run_program() {
+  status=0
+  said=$("$app/ZOOTfront" "$@" 2>&1) || status=$?
+}
+one_line() { [ "$(printf '%s\n' "$said" | wc -l)" = 1 ]; }
+
+run_program -nosuchoption
+[ "$status" = 2 ] && one_line && [[ $said == *'"-nosuchoption"'* && $said == *"--help"* ]] \
+  || fail "-nosuchoption exits $status with: $said"
+run_program -platform nosuchplatform
+[ "$status" = 1 ] && one_line && [[ $said == *'"nosuchplatform"'* ]] \
+  || fail "-platform nosuchplatform exits $status with: $said"
+
+need Xvfb xdotool
+start_xvfb -fbdir "$work"
+xdotool mousemove 0 0
+
+# screen COMMAND...: a checksum of the screen once the launcher's window is
+# up and the screen has stopped changing; the launcher is closed again.
+screen() {
+  "$@" >"$work/program.log" 2>&1 &
+  local pid=$! last="" now=""
+  timeout 20 xdotool search --sync --onlyvisible --name "brindle's ZOOTfront" >/dev/null \
+    || fail "the launcher window did not appear: $(cat "$work/program.log")"
+  for _ in $(seq 50); do
+    sleep 0.2
+    now=$(md5sum < "$work/Xvfb_screen0")
+    [ "$now" != "$last" ] || break
+    last=$now
+  done
+  kill "$pid"
+  wait "$pid" 2>/dev/null || true
+  echo "$now"
+}
+styled=$(screen env QT_STYLE_OVERRIDE=Windows "$app/ZOOTfront" -style Fusion)
+fusion=$(screen env QT_STYLE_OVERRIDE=Fusion "$app/ZOOTfront")
+windows=$(screen env QT_STYLE_OVERRIDE=Windows "$app/ZOOTfront")
+[ "$fusion" != "$windows" ] || fail "the Fusion and Windows styles draw the window alike, so the styles cannot be told apart"
+[ "$styled" = "$fusion" ] || fail "-style Fusion did not draw the window in the Fusion style"
+echo "PASS: -nosuchoption and -platform nosuchplatform refused in one line, -style Fusion applied"
