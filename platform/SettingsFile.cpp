@@ -7,12 +7,10 @@
 
 #include <QLockFile>
 
-#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cmath>
 #include <ctime>
-#include <dirent.h>
 #include <fcntl.h>
 #include <memory>
 #include <optional>
@@ -33,9 +31,6 @@ constexpr off_t kLargestSettingsFile = off_t(64) << 20;
 // fixed name, safe under the lock: a save killed half-way leaves at most this
 // one file, and the next save replaces it.
 constexpr char kSavingSuffix[] = ".zoot-saving";
-// Earlier versions wrote to "<file>.save-<random>", and a save killed
-// half-way left such a file behind for good.
-constexpr char kOldSavingMark[] = ".save-";
 
 // Why a step failed; the callers say what failed.
 struct Failure {
@@ -120,10 +115,9 @@ void makeFolders(const QByteArray &folder)
         throw Failure{systemReason(errno)};
 }
 
-// Qt's QLockFile, in the format earlier versions wrote too (pid, program,
-// host), so that both exclude each other. QLockFile takes over a lock whose
-// process is gone, and one older than 30 seconds whose holder has not locked
-// it natively; a lock that names no process is taken over after two seconds.
+// Qt's QLockFile. It takes over a lock whose process is gone, and never one
+// whose holder still runs, which holds it natively too; a lock that names no
+// process is taken over here after two seconds.
 std::unique_ptr<QLockFile> lockFor(const QByteArray &lockPath)
 {
     struct stat info {};
@@ -215,26 +209,6 @@ void replaceFile(const QByteArray &target, const QByteArray &bytes)
         ::fsync(folderFd.get());
 }
 
-// Removes the temporary files that saves of earlier versions left behind.
-void removeOldLeftovers(const QByteArray &target)
-{
-    const QByteArray folder = folderOf(target);
-    const QByteArray prefix = target.mid(target.lastIndexOf('/') + 1) + kOldSavingMark;
-    const std::unique_ptr<DIR, int (*)(DIR *)> dir(::opendir(folder.constData()), ::closedir);
-    if (!dir)
-        return;
-    while (const dirent *entry = ::readdir(dir.get())) {
-        const QByteArrayView name(entry->d_name);
-        const QByteArrayView random = name.startsWith(prefix) ? name.sliced(prefix.size()) : QByteArrayView();
-        const bool ours = !random.isEmpty() && random.size() <= 13
-            && std::all_of(random.begin(), random.end(), [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z'); });
-        struct stat info {};
-        const QByteArray path = folder + '/' + name.toByteArray();
-        if (ours && ::lstat(path.constData(), &info) == 0 && S_ISREG(info.st_mode))
-            ::unlink(path.constData());
-    }
-}
-
 } // namespace
 
 QByteArray readSettingsFile(const QString &path)
@@ -260,7 +234,6 @@ void updateSettingsFile(const QString &path, const std::function<std::optional<Q
         if (!text)
             throw Failure{QStringLiteral("its new text would not read back every value")};
         replaceFile(target, *text);
-        removeOldLeftovers(target);
     } catch (const Failure &failure) {
         throw ZootError(QStringLiteral("The options could not be saved to \"%1\": %2. The file was left as it was.")
                             .arg(shown(native), failure.reason));
