@@ -2,10 +2,8 @@
 #include "launch/LaunchCommand.h"
 
 #include "launch/ShortName.h"
-#include "options/OptionsStore.h"
 #include "platform/PathJoin.h"
 #include "platform/Platform.h"
-#include "platform/ZootError.h"
 
 #include <QProcess>
 
@@ -20,9 +18,9 @@ const std::array<QString, 4> kModeFlags{QString(), QStringLiteral(" -cgb"), QStr
 
 } // namespace
 
-PreparedLaunch prepareLaunch(Platform &platform, const OptionSet &o, const LaunchSelection &selection)
+LaunchCommand buildLaunchCommand(const Platform &platform, const OptionSet &o, const LaunchSelection &selection)
 {
-    PreparedLaunch result;
+    LaunchCommand result;
     const QString folder = platform.applicationFolder();
     // A path that is gone leaves its place empty; the message says why.
     const auto shortPath = [&](const QString &relative) {
@@ -66,11 +64,6 @@ PreparedLaunch prepareLaunch(Platform &platform, const OptionSet &o, const Launc
     // Without a word of its own, the other command would leave the image
     // path first on the line, to be run as the program.
     result.otherCommandBlank = other && QProcess::splitCommand(otherCommand).isEmpty();
-    try {
-        saveOptions(platform, o);
-    } catch (const ZootError &error) {
-        result.saveFailure = error.description(); // the launch goes on
-    }
     return result;
 }
 

@@ -7,7 +7,7 @@ namespace zoot {
 
 class Platform;
 
-// Starts a command line as built by prepareLaunch: split the way
+// Starts a command line as buildLaunchCommand builds it: split the way
 // QProcess::splitCommand splits (only double quotes group words), the first
 // word started directly, never through a shell, with the others as its
 // arguments and workingFolder as its working directory. Throws ZootError when
