@@ -7,14 +7,24 @@
 
 #include <QProcess>
 
-#include <array>
-
 namespace zoot {
 
 namespace {
 
-const std::array<QString, 4> kModeFlags{QString(), QStringLiteral(" -cgb"), QStringLiteral(" -gb"),
-                                        QStringLiteral(" -sgb")};
+// The mode piece; "Auto enable CGB", and no mode selected, add nothing.
+QString modeFlag(int mode)
+{
+    switch (mode) {
+    case kForceCgb:
+        return QStringLiteral(" -cgb");
+    case kForceGb:
+        return QStringLiteral(" -gb");
+    case kSuperGameBoy:
+        return QStringLiteral(" -sgb");
+    default:
+        return {};
+    }
+}
 
 } // namespace
 
@@ -29,8 +39,8 @@ LaunchCommand buildLaunchCommand(const Platform &platform, const OptionSet &o, c
             result.messages.append(kShortNameMessage);
         return path.value_or(QString());
     };
-    const auto checked = [&o](const Option &box) { return o.number(box) == kChecked; };
-    const auto number = [&o](const Option &option) { return QString::number(o.number(option)); };
+    const auto checked = [&o](OptionRow box) { return o.number(box) == kChecked; };
+    const auto number = [&o](OptionRow option) { return QString::number(o.number(option)); };
 
     const QString video = QStringLiteral(" -video ") + number(option::ResCombo);
 
@@ -51,8 +61,7 @@ LaunchCommand buildLaunchCommand(const Platform &platform, const OptionSet &o, c
         sound = QStringLiteral(" -sound 0");
     }
 
-    const int modeIndex = o.number(option::CgbOption);
-    const QString mode = modeIndex >= 0 && modeIndex < int(kModeFlags.size()) ? kModeFlags.at(size_t(modeIndex)) : QString();
+    const QString mode = modeFlag(o.number(option::CgbOption));
     const QString nocrc = checked(option::NoCRCCheck) ? QStringLiteral(" -nocrc") : QString();
     const QString players = checked(option::TwoPlayersCheck) ? QStringLiteral(" -2p") : QString();
     const bool other = checked(option::AltCmdCheck);

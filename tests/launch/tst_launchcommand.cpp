@@ -93,10 +93,10 @@ private slots:
         QFETCH(QString, game);
         QFETCH(QString, expected);
         OptionSet options;
-        for (const Option *option : kOptionTable) {
+        for (const OptionRow option : kOptionTable) {
             for (const auto &[key, value] : numbers)
                 if (option->name() == key)
-                    options.setNumber(*option, value);
+                    options.setNumber(option, value);
         }
         if (!otherCommand.isNull())
             options.setText(option::AltCmdText, otherCommand);

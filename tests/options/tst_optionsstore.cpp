@@ -10,11 +10,11 @@ using zoot::test::AppFolder;
 
 namespace {
 
-const Option &optionNamed(const QString &key)
+OptionRow optionNamed(const QString &key)
 {
-    for (const Option *option : kOptionTable) {
+    for (const OptionRow option : kOptionTable) {
         if (option->name() == key)
-            return *option;
+            return option;
     }
     qFatal("no option %s", qPrintable(key));
 }
