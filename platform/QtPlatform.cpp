@@ -250,6 +250,10 @@ void QtPlatform::startProcess(const QString &program, const QStringList &argumen
 
 void QtPlatform::openExternally(const QString &target, const QString &workingFolder)
 {
+    // Not QDesktopServices::openUrl: that is Qt Gui, which this library does
+    // not link, and its QUrl holds a document's path as UTF-8 text, so a
+    // document in a folder whose name is not UTF-8 would not be found. On a
+    // Linux desktop it runs xdg-open too; here xdg-open gets the path's bytes.
     // xdg-open would read a target that begins with "-" as an option.
     if (target.isEmpty() || target.startsWith(u'-'))
         return;
