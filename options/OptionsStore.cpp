@@ -65,6 +65,7 @@ RestoredOptions restoreOptions(Platform &platform, const ChoiceCount &choices)
         stored = iniSection(platform.readSettingsText(), kOptionsSection);
     } catch (const ZootError &error) {
         result.problems.append(error.description());
+        result.savable = false;
     }
     OptionSet &values = result.values;
     for (const OptionRow option : kOptionTable) {

@@ -19,6 +19,10 @@ struct RestoredOptions {
     // option then has its default), or a stored value that was invalid and
     // replaced by its default.
     QStringList problems;
+    // False when the store could not be read: saving these defaults would
+    // put them over the user's own options, and the problem says nothing
+    // will be saved.
+    bool savable = true;
 };
 
 // How many lines or buttons the control of an option holds, for the options

@@ -35,7 +35,6 @@ public:
 private:
     QString m_applicationFolder;
     QString m_settingsFile;
-    bool m_settingsUnreadable = false;
 };
 
 } // namespace zoot

@@ -32,10 +32,8 @@ constexpr off_t kLargestSettingsFile = off_t(64) << 20;
 // one file, and the next save replaces it.
 constexpr char kSavingSuffix[] = ".zoot-saving";
 
-// Why a step failed; the callers say what failed.
-struct Failure {
-    QString reason;
-};
+// The steps below throw ZootError with why they failed; the two functions at
+// the end add which file and what failed.
 
 QString shown(const QByteArray &path)
 {
@@ -71,11 +69,11 @@ QByteArray followLinks(QByteArray path)
         QByteArray target(PATH_MAX, Qt::Uninitialized);
         const ssize_t length = ::readlink(path.constData(), target.data(), size_t(target.size()));
         if (length < 0)
-            throw Failure{systemReason(errno)};
+            throw ZootError(systemReason(errno));
         target.truncate(length);
         path = target.startsWith('/') ? target : folderOf(path) + '/' + target;
     }
-    throw Failure{QStringLiteral("its links lead round in a loop")};
+    throw ZootError(QStringLiteral("its links lead round in a loop"));
 }
 
 // The bytes of a regular file; empty when there is none.
@@ -86,17 +84,17 @@ QByteArray readWhole(const QByteArray &path)
     if (!fd.isOpen()) {
         if (errno == ENOENT || errno == ENOTDIR)
             return {};
-        throw Failure{systemReason(errno)};
+        throw ZootError(systemReason(errno));
     }
     if (!S_ISREG(info.st_mode))
-        throw Failure{QStringLiteral("it is %1, not a file").arg(kindOf(info.st_mode))};
+        throw ZootError(QStringLiteral("it is %1, not a file").arg(kindOf(info.st_mode)));
     if (info.st_size > kLargestSettingsFile)
-        throw Failure{QStringLiteral("it is larger than %1 MiB").arg(kLargestSettingsFile >> 20)};
+        throw ZootError(QStringLiteral("it is larger than %1 MiB").arg(kLargestSettingsFile >> 20));
     QByteArray bytes;
     if (!readAt(fd.get(), bytes, 0, info.st_size))
-        throw Failure{systemReason(errno)};
+        throw ZootError(systemReason(errno));
     if (bytes.size() != info.st_size)
-        throw Failure{QStringLiteral("it changed while it was read")};
+        throw ZootError(QStringLiteral("it changed while it was read"));
     return bytes;
 }
 
@@ -105,14 +103,14 @@ void makeFolders(const QByteArray &folder)
     struct stat info {};
     if (::stat(folder.constData(), &info) == 0) {
         if (!S_ISDIR(info.st_mode))
-            throw Failure{QStringLiteral("\"%1\" is not a folder").arg(shown(folder))};
+            throw ZootError(QStringLiteral("\"%1\" is not a folder").arg(shown(folder)));
         return;
     }
     if (errno != ENOENT || folder == "/" || folder == ".")
-        throw Failure{systemReason(errno)};
+        throw ZootError(systemReason(errno));
     makeFolders(folderOf(folder));
     if (::mkdir(folder.constData(), 0777) != 0 && errno != EEXIST)
-        throw Failure{systemReason(errno)};
+        throw ZootError(systemReason(errno));
 }
 
 // Qt's QLockFile. It takes over a lock whose process is gone, and never one
@@ -123,8 +121,8 @@ std::unique_ptr<QLockFile> lockFor(const QByteArray &lockPath)
     struct stat info {};
     if (::lstat(lockPath.constData(), &info) == 0) {
         if (!S_ISREG(info.st_mode))
-            throw Failure{QStringLiteral("its lock file \"%1\" is %2, not a file; remove it to save the options")
-                              .arg(shown(lockPath), kindOf(info.st_mode))};
+            throw ZootError(QStringLiteral("its lock file \"%1\" is %2, not a file; remove it to save the options")
+                                .arg(shown(lockPath), kindOf(info.st_mode)));
         const bool old = std::abs(std::difftime(std::time(nullptr), info.st_mtime)) > kNamelessLockSeconds;
         QLockFile existing(decodeNative(lockPath));
         if (old && !existing.getLockInfo(nullptr, nullptr, nullptr))
@@ -135,11 +133,11 @@ std::unique_ptr<QLockFile> lockFor(const QByteArray &lockPath)
         return lock;
     switch (lock->error()) {
     case QLockFile::LockFailedError:
-        throw Failure{QStringLiteral("its lock file \"%1\" is held by another program").arg(shown(lockPath))};
+        throw ZootError(QStringLiteral("its lock file \"%1\" is held by another program").arg(shown(lockPath)));
     case QLockFile::PermissionError:
-        throw Failure{QStringLiteral("its lock file \"%1\" cannot be created: %2").arg(shown(lockPath), systemReason(EACCES))};
+        throw ZootError(QStringLiteral("its lock file \"%1\" cannot be created: %2").arg(shown(lockPath), systemReason(EACCES)));
     default:
-        throw Failure{QStringLiteral("its lock file \"%1\" cannot be created").arg(shown(lockPath))};
+        throw ZootError(QStringLiteral("its lock file \"%1\" cannot be created").arg(shown(lockPath)));
     }
 }
 
@@ -164,12 +162,12 @@ FileDescriptor createTemporary(const QByteArray &temporary, mode_t mode)
     struct stat left {};
     if (::lstat(temporary.constData(), &left) == 0) {
         if (!S_ISREG(left.st_mode))
-            throw Failure{QStringLiteral("\"%1\" is %2 in the way of the save").arg(shown(temporary), kindOf(left.st_mode))};
+            throw ZootError(QStringLiteral("\"%1\" is %2 in the way of the save").arg(shown(temporary), kindOf(left.st_mode)));
         ::unlink(temporary.constData());
     }
     FileDescriptor fd(::open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode));
     if (!fd.isOpen())
-        throw Failure{systemReason(errno)};
+        throw ZootError(systemReason(errno));
     return fd;
 }
 
@@ -201,7 +199,7 @@ void replaceFile(const QByteArray &target, const QByteArray &bytes)
         const int error = errno;
         fd.reset();
         ::unlink(temporary.constData());
-        throw Failure{systemReason(error)};
+        throw ZootError(systemReason(error));
     }
     // The rename itself reaches the disk with the folder.
     FileDescriptor folderFd(::open(folderOf(target).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
@@ -216,10 +214,10 @@ QByteArray readSettingsFile(const QString &path)
     const QByteArray native = encodeNative(path);
     try {
         return readWhole(followLinks(native));
-    } catch (const Failure &failure) {
+    } catch (const ZootError &why) {
         throw ZootError(QStringLiteral("The settings file \"%1\" cannot be read (%2), so the default options are "
                                        "used and nothing is saved over it.")
-                            .arg(shown(native), failure.reason));
+                            .arg(shown(native), why.description()));
     }
 }
 
@@ -232,11 +230,11 @@ void updateSettingsFile(const QString &path, const std::function<std::optional<Q
         const QByteArray target = followLinks(native);
         const std::optional<QByteArray> text = edit(readWhole(target));
         if (!text)
-            throw Failure{QStringLiteral("its new text would not read back every value")};
+            throw ZootError(QStringLiteral("its new text would not read back every value"));
         replaceFile(target, *text);
-    } catch (const Failure &failure) {
+    } catch (const ZootError &why) {
         throw ZootError(QStringLiteral("The options could not be saved to \"%1\": %2. The file was left as it was.")
-                            .arg(shown(native), failure.reason));
+                            .arg(shown(native), why.description()));
     }
 }
 

@@ -75,7 +75,7 @@ private slots:
         QtPlatform writer(folder.path(), folder.settingsFile());
         saveOptions(writer, chosen);
         const RestoredOptions restored = restoredFrom(folder, 3);
-        QVERIFY2(restored.problems.isEmpty(), qPrintable(restored.problems.join(u'\n')));
+        QVERIFY2(restored.problems.isEmpty() && restored.savable, qPrintable(restored.problems.join(u'\n')));
         for (const auto &[key, value] : numbers)
             QCOMPARE(restored.values.number(optionNamed(key)), value);
         QCOMPARE(restored.values.text(option::AltCmdText), text);
@@ -165,6 +165,7 @@ private slots:
         QCOMPARE(restored.problems.size(), 1);
         QVERIFY2(restored.problems.first().contains(folder.settingsFile()), qPrintable(restored.problems.first()));
         QCOMPARE(restored.values.number(option::VolumeSlider), 10);
+        QVERIFY(!restored.savable);
     }
 
 };

@@ -223,8 +223,7 @@ private slots:
     }
 
     // A FIFO, or links that go round in a loop, where the file belongs: not
-    // read (nothing waits for a writer), reported as unreadable, and then
-    // never written.
+    // read (nothing waits for a writer) and never written, and both say why.
     void unreadableFiles_data()
     {
         QTest::addColumn<bool>("fifo");
@@ -250,7 +249,7 @@ private slots:
                          && error.description().contains(QStringLiteral("cannot be read")),
                      qPrintable(error.description()));
         }
-        QCOMPARE(saveFailure(platform, {{"ResCombo", "4"}}), QString());
+        QVERIFY(saveFailure(platform, {{"ResCombo", "4"}}).contains(reason));
         ::alarm(0);
         struct stat info {};
         QCOMPARE(::lstat(path.constData(), &info), 0);

@@ -582,6 +582,21 @@ private slots:
         QCOMPARE(launcher.platform.starts.size(), 1);
     }
 
+    // Settings that cannot be read are reported once, at start-up, and a
+    // launch does not put the defaults shown over them.
+    void unreadableSettingsAreNotSavedOver()
+    {
+        AppFolder folder;
+        folder.addImage(QStringLiteral("game.gb"), "GAME");
+        QVERIFY(QDir().mkpath(folder.settingsFile())); // a folder where the file belongs
+        Launcher launcher(folder);
+        QVERIFY(launcher.start());
+        QCOMPARE(launcher.messages.texts.size(), 1);
+        QTest::mousePress(launcher.window.Command2, Qt::LeftButton);
+        QCOMPARE(launcher.messages.texts.size(), 1);
+        QCOMPARE(launcher.platform.starts.size(), 1);
+    }
+
     // Tab follows the design's order; it enters a group of option buttons at
     // the selected one, and the arrow keys move the selection in the group.
     void keyboardFocus()

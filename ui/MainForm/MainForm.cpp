@@ -104,6 +104,7 @@ void MainForm::restoreOptions(QStringList &report)
     const RestoredOptions restored =
         zoot::restoreOptions(m_platform, [this](const Option &option) { return choicesFor(*this, option); });
     showOptions(*this, restored.values);
+    m_savesOptions = restored.savable;
     updateSoundControls();
     for (const QString &problem : restored.problems)
         report.append(failureReport(problem, kLoadStep));
@@ -174,7 +175,8 @@ void MainForm::play(Qt::MouseButton button)
     // The options are saved before anything is started or shown; a launch
     // goes on without them.
     try {
-        saveOptions(m_platform, options);
+        if (m_savesOptions)
+            saveOptions(m_platform, options);
     } catch (const ZootError &error) {
         m_messages.show(this, error.description());
     }
