@@ -33,7 +33,7 @@ private slots:
         for (int opening = 0; opening < 2; ++opening) {
             FrmAboutkel about(platform, nullptr);
             QVERIFY(open(about));
-            QCOMPARE(about.Label1->text(), QStringLiteral("ZOOTfront v1.4.1"));
+            QCOMPARE(about.Label1->text(), QStringLiteral("ZOOTfront v" ZOOT_BUILD_VERSION));
             QCOMPARE(about.windowTitle(), QStringLiteral("About..."));
             about.close();
         }

@@ -558,7 +558,7 @@ private slots:
                 else
                     QTest::keyClick(launcher.window.Command1, key);
             });
-            QCOMPARE(version, QStringLiteral("ZOOTfront v1.4.1"));
+            QCOMPARE(version, QStringLiteral("ZOOTfront v" ZOOT_BUILD_VERSION));
         }
     }
 
