@@ -41,6 +41,9 @@ using zoot::test::RecordingPlatform;
 
 namespace {
 
+// A rectangle given in twips, 15 to a pixel.
+QRect twips(int l, int t, int w, int h) { return QRect(qRound(l / 15.0), qRound(t / 15.0), qRound(w / 15.0), qRound(h / 15.0)); }
+
 // A games-list line: the title padded to 45 columns, then the path.
 QString line(const QString &title, const QString &file)
 {
@@ -634,20 +637,20 @@ private slots:
         AppFolder folder;
         Launcher launcher(folder);
         MainForm &w = launcher.window;
-        QCOMPARE(w.size(), QSize(385, 378));
+        QCOMPARE(w.size(), twips(0, 0, 5772, 5664).size());
         QCOMPARE(w.minimumSize(), w.maximumSize());
         QVERIFY(!(w.windowFlags() & Qt::WindowMinimizeButtonHint));
         QVERIFY(!(w.windowFlags() & Qt::WindowMaximizeButtonHint));
         QCOMPARE(w.windowTitle(), QStringLiteral("brindle's ZOOTfront"));
         QVERIFY(w.windowIcon().availableSizes().contains(QSize(32, 32)));
-        QCOMPARE(w.Frame1->geometry(), QRect(8, 8, 161, 313));
-        QCOMPARE(w.List1->geometry(), QRect(8, 16, 145, 285));
-        QCOMPARE(w.Command2->geometry(), QRect(208, 328, 169, 25));
-        QCOMPARE(w.Command1->geometry(), QRect(176, 328, 25, 25));
-        QCOMPARE(w.StatusBar1->geometry(), QRect(0, 361, 385, 17));
-        QCOMPARE(w.StatusBar1->panel(kFilenamePanel)->geometry(), QRect(0, 0, 270, 17));
-        QCOMPARE(w.CgbOption->button(3)->geometry(), QRect(8, 64, 97, 17));
-        QCOMPARE(w.VolumeSlider->geometry(), QRect(64, 48, 129, 17));
+        QCOMPARE(w.Frame1->geometry(), twips(120, 120, 2412, 4692));
+        QCOMPARE(w.List1->geometry(), twips(120, 240, 2172, 4272));
+        QCOMPARE(w.Command2->geometry(), twips(3120, 4920, 2532, 372));
+        QCOMPARE(w.Command1->geometry(), twips(2640, 4920, 372, 372));
+        QCOMPARE(w.StatusBar1->geometry(), twips(0, 5412, 5772, 252));
+        QCOMPARE(w.StatusBar1->panel(kFilenamePanel)->geometry(), twips(0, 0, 4050, 252));
+        QCOMPARE(w.CgbOption->button(3)->geometry(), twips(120, 960, 1452, 252));
+        QCOMPARE(w.VolumeSlider->geometry(), twips(960, 720, 1932, 252));
         QCOMPARE(w.VolumeSlider->maximum(), 15);
         QVERIFY(QFontInfo(w.List1->font()).fixedPitch());
         QVERIFY(w.Command2->font().bold());
