@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <concepts>
+#include <string_view>
 
 namespace zoot {
 
@@ -106,11 +107,13 @@ inline constexpr std::array kOptionTable = numberedRows(
     &option::StereoCombo, &option::ResCombo, &option::BackgroundCheck, &option::SoundOption, &option::CgbOption,
     &option::NoCRCCheck, &option::TwoPlayersCheck, &option::AltCmdCheck, &option::AltCmdText);
 
+// Options are told apart by their keys: compilers need not compare addresses
+// while they compile (GCC does not, with the sanitizers).
 consteval OptionRow::OptionRow(const Option &option) : m_option(&option), m_index(kOptionTable.size())
 {
     for (const OptionRow &row : kOptionTable) {
-        if (row.m_option == &option)
-            m_index = row.m_index;
+        if (std::string_view(row.m_option->key) == std::string_view(option.key))
+            *this = row;
     }
     if (m_index == kOptionTable.size())
         throw "the option is not a row of kOptionTable";
