@@ -3,25 +3,33 @@
 
 #include "launch/CommandWords.h"
 #include "launch/ShortName.h"
-#include "options/OptionsStore.h"
 #include "platform/PathJoin.h"
 #include "platform/Platform.h"
-#include "platform/ZootError.h"
-
-#include <array>
 
 namespace zoot {
 
 namespace {
 
-const std::array<QString, 4> kModeFlags{QString(), QStringLiteral(" -cgb"), QStringLiteral(" -gb"),
-                                        QStringLiteral(" -sgb")};
+// The mode piece; "Auto enable CGB", and no mode selected, add nothing.
+QString modeFlag(int mode)
+{
+    switch (mode) {
+    case kForceCgb:
+        return QStringLiteral(" -cgb");
+    case kForceGb:
+        return QStringLiteral(" -gb");
+    case kSuperGameBoy:
+        return QStringLiteral(" -sgb");
+    default:
+        return {};
+    }
+}
 
 } // namespace
 
-PreparedLaunch prepareLaunch(Platform &platform, const OptionSet &o, const LaunchSelection &selection)
+LaunchCommand buildLaunchCommand(const Platform &platform, const OptionSet &o, const LaunchSelection &selection)
 {
-    PreparedLaunch result;
+    LaunchCommand result;
     const QString folder = platform.applicationFolder();
     // A path that is gone leaves its place empty; the message says why.
     const auto shortPath = [&](const QString &relative) {
@@ -30,8 +38,8 @@ PreparedLaunch prepareLaunch(Platform &platform, const OptionSet &o, const Launc
             result.messages.append(kShortNameMessage);
         return path.value_or(QString());
     };
-    const auto checked = [&o](const Option &box) { return o.number(box) == kChecked; };
-    const auto number = [&o](const Option &option) { return QString::number(o.number(option)); };
+    const auto checked = [&o](OptionRow box) { return o.number(box) == kChecked; };
+    const auto number = [&o](OptionRow option) { return QString::number(o.number(option)); };
 
     const QString video = QStringLiteral(" -video ") + number(option::ResCombo);
 
@@ -52,8 +60,7 @@ PreparedLaunch prepareLaunch(Platform &platform, const OptionSet &o, const Launc
         sound = QStringLiteral(" -sound 0");
     }
 
-    const int modeIndex = o.number(option::CgbOption);
-    const QString mode = modeIndex >= 0 && modeIndex < int(kModeFlags.size()) ? kModeFlags.at(size_t(modeIndex)) : QString();
+    const QString mode = modeFlag(o.number(option::CgbOption));
     const QString nocrc = checked(option::NoCRCCheck) ? QStringLiteral(" -nocrc") : QString();
     const QString players = checked(option::TwoPlayersCheck) ? QStringLiteral(" -2p") : QString();
     const bool other = checked(option::AltCmdCheck);
@@ -65,11 +72,6 @@ PreparedLaunch prepareLaunch(Platform &platform, const OptionSet &o, const Launc
     // Without a word of its own, the other command would leave the image
     // path first on the line, to be run as the program.
     result.otherCommandBlank = other && commandWords(otherCommand).isEmpty();
-    try {
-        saveOptions(platform, o);
-    } catch (const ZootError &error) {
-        result.saveFailure = error.description(); // the launch goes on
-    }
     return result;
 }
 

@@ -5,7 +5,6 @@
 
 #include <QString>
 #include <QStringList>
-#include <optional>
 
 namespace zoot {
 
@@ -18,13 +17,11 @@ struct LaunchSelection {
     QString background; // the selected picture's exact name, spaces kept; "" when none
 };
 
-struct PreparedLaunch {
+struct LaunchCommand {
     // The command line; paths keep their exact bytes (see readableText()).
     QString commandLine;
     // Messages to show, in order, before anything else happens.
     QStringList messages;
-    // Set when the options could not be saved: where, and why.
-    std::optional<QString> saveFailure;
     // "Use other" is checked and its command names no program.
     bool otherCommandBlank = false;
 };
@@ -34,9 +31,10 @@ inline const QString kBlankOtherCommandMessage =
     QStringLiteral("The other command is empty, so there is nothing to start.\n\n"
                    "Type the command to run in the box under \"Use other:\", or uncheck \"Use other:\".");
 
-// The work of a "Play" press before the mouse button is looked at: saves the
-// options and builds the emulator's command line (program, image, mode,
-// nocrc, sound, volume, stereo, video, background, players).
-PreparedLaunch prepareLaunch(Platform &platform, const OptionSet &options, const LaunchSelection &selection);
+// The emulator's command line for options and selection (program, image,
+// mode, nocrc, sound, volume, stereo, video, background, players). It only
+// looks whether the paths exist: the window saves the options itself before
+// it starts or shows the line.
+LaunchCommand buildLaunchCommand(const Platform &platform, const OptionSet &options, const LaunchSelection &selection);
 
 } // namespace zoot

@@ -14,16 +14,14 @@ class OptionSet {
 public:
     OptionSet();
 
-    int number(const Option &option) const { return m_numbers[position(option)]; }
-    const QString &text(const Option &option) const { return m_texts[position(option)]; }
-    void setNumber(const Option &option, int value) { m_numbers[position(option)] = value; }
-    void setText(const Option &option, const QString &value) { m_texts[position(option)] = value; }
+    int number(OptionRow option) const { return m_numbers[option.index()]; }
+    const QString &text(OptionRow option) const { return m_texts[option.index()]; }
+    void setNumber(OptionRow option, int value) { m_numbers[option.index()] = value; }
+    void setText(OptionRow option, const QString &value) { m_texts[option.index()] = value; }
 
     bool operator==(const OptionSet &) const = default;
 
 private:
-    static size_t position(const Option &option);
-
     std::array<int, kOptionTable.size()> m_numbers{};
     std::array<QString, kOptionTable.size()> m_texts;
 };

@@ -65,26 +65,27 @@ RestoredOptions restoreOptions(Platform &platform, const ChoiceCount &choices)
         stored = iniSection(platform.readSettingsText(), kOptionsSection);
     } catch (const ZootError &error) {
         result.problems.append(error.description());
+        result.savable = false;
     }
     OptionSet &values = result.values;
-    for (const Option *option : kOptionTable) {
+    for (const OptionRow option : kOptionTable) {
         const auto found = stored.constFind(option->name());
         if (option->isText()) {
             if (found != stored.cend())
-                values.setText(*option, *found);
+                values.setText(option, *found);
             continue;
         }
         const bool hasChoices = option->rule != OptionRule::CheckValue && option->rule != OptionRule::Range;
         const int count = hasChoices ? choices(*option) : 0;
         if (option->rule == OptionRule::Background) // no pictures: none selected
-            values.setNumber(*option, std::min(values.number(*option), count - 1));
+            values.setNumber(option, std::min(values.number(option), count - 1));
         if (found == stored.cend())
             continue;
         if (const std::optional<int> value = validNumber(*option, *found, count)) {
-            values.setNumber(*option, *value);
+            values.setNumber(option, *value);
         } else {
             result.problems.append(QStringLiteral("The stored value \"%1\" of %2 is not valid; %3 is used instead")
-                                       .arg(quoted(*found), option->name(), QString::number(values.number(*option))));
+                                       .arg(quoted(*found), option->name(), QString::number(values.number(option))));
         }
     }
     return result;
@@ -94,15 +95,13 @@ namespace {
 
 SettingValues launchSettings(const OptionSet &options)
 {
-    std::array<const Option *, kOptionTable.size()> inSaveOrder = kOptionTable;
-    std::sort(inSaveOrder.begin(), inSaveOrder.end(), [](const Option *a, const Option *b) { return a->saveStep < b->saveStep; });
     SettingValues values;
-    for (const Option *option : inSaveOrder) {
+    for (const OptionRow option : kSaveOrder) {
         if (option->isText()) {
-            values.append({option->name(), options.text(*option)});
+            values.append({option->name(), options.text(option)});
             continue;
         }
-        const int value = options.number(*option);
+        const int value = options.number(option);
         switch (option->save) {
         case OptionSave::Value:
             values.append({option->name(), QString::number(value)});

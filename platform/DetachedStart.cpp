@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "platform/DetachedStart.h"
 
+#include "platform/NativeName.h"
 #include "platform/PosixFile.h"
+#include "platform/ZootError.h"
 
 #include <cerrno>
 #include <climits>
@@ -76,9 +78,14 @@ int outcomeOf(pid_t middle, int pipeFd)
     return got == ssize_t(sizeof error) ? error : 0;
 }
 
+[[noreturn]] void cannotStart(const QByteArray &name, int error)
+{
+    throw ZootError(QStringLiteral("Cannot start \"%1\": %2.").arg(readableText(decodeNative(name)), systemReason(error)));
+}
+
 } // namespace
 
-int startDetached(const QByteArray &executable, const QList<QByteArray> &arguments, const QByteArray &workingFolder)
+void startDetached(const QByteArray &executable, const QList<QByteArray> &arguments, const QByteArray &workingFolder)
 {
     std::vector<char *> argv;
     for (const QByteArray &argument : arguments)
@@ -87,16 +94,17 @@ int startDetached(const QByteArray &executable, const QList<QByteArray> &argumen
 
     int pipeFds[2];
     if (::pipe2(pipeFds, O_CLOEXEC) != 0)
-        return errno;
+        cannotStart(arguments.value(0), errno);
     FileDescriptor readEnd(pipeFds[0]);
     FileDescriptor writeEnd(pipeFds[1]);
     const pid_t middle = ::fork();
     if (middle < 0)
-        return errno;
+        cannotStart(arguments.value(0), errno);
     if (middle == 0)
         startProgram(executable.constData(), argv.data(), workingFolder.constData(), writeEnd.get());
     writeEnd.reset();
-    return outcomeOf(middle, readEnd.get());
+    if (const int error = outcomeOf(middle, readEnd.get()))
+        cannotStart(arguments.value(0), error);
 }
 
 QByteArray findOnPath(const QByteArray &name)

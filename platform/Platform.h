@@ -82,9 +82,7 @@ public:
     // The text of the per-user settings file; empty when there is none yet.
     virtual QByteArray readSettingsText() = 0;
     // Replaces the settings file's text with edit(its current text), under
-    // its lock, wholly or not at all; an edit that gives nullopt fails it. A
-    // file that could not be read is never replaced, and nothing is reported
-    // again.
+    // its lock, wholly or not at all; an edit that gives nullopt fails it.
     using TextEdit = std::function<std::optional<QByteArray>(const QByteArray &)>;
     virtual void updateSettingsText(const TextEdit &edit) = 0;
 

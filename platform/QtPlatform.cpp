@@ -193,20 +193,12 @@ bool QtPlatform::pathExists(const QString &path) const
 
 QByteArray QtPlatform::readSettingsText()
 {
-    try {
-        return readSettingsFile(m_settingsFile);
-    } catch (const ZootError &) {
-        // What cannot be read must not be replaced either: its other sections
-        // would be lost. The caller reports it, so later saves stay quiet.
-        m_settingsUnreadable = true;
-        throw;
-    }
+    return readSettingsFile(m_settingsFile);
 }
 
 void QtPlatform::updateSettingsText(const TextEdit &edit)
 {
-    if (!m_settingsUnreadable)
-        updateSettingsFile(m_settingsFile, edit);
+    updateSettingsFile(m_settingsFile, edit);
 }
 
 namespace {
@@ -244,18 +236,26 @@ void QtPlatform::startProcess(const QString &program, const QStringList &argumen
     QList<QByteArray> argv{encodeNative(program)};
     for (const QString &argument : arguments)
         argv.append(encodeNative(argument));
-    if (const int error = startDetached(executable, argv, encodeNative(workingFolder)))
-        throw ZootError(QStringLiteral("Cannot start \"%1\": %2.").arg(readableText(program), systemReason(error)));
+    startDetached(executable, argv, encodeNative(workingFolder));
 }
 
 void QtPlatform::openExternally(const QString &target, const QString &workingFolder)
 {
+    // Not QDesktopServices::openUrl: that is Qt Gui, which this library does
+    // not link, and its QUrl holds a document's path as UTF-8 text, so a
+    // document in a folder whose name is not UTF-8 would not be found. On a
+    // Linux desktop it runs xdg-open too; here xdg-open gets the path's bytes.
     // xdg-open would read a target that begins with "-" as an option.
     if (target.isEmpty() || target.startsWith(u'-'))
         return;
     const QByteArray opener = findOnPath("xdg-open");
-    if (!opener.isEmpty())
-        startDetached(opener, {"xdg-open", encodeNative(target)}, encodeNative(workingFolder));
+    try {
+        if (!opener.isEmpty())
+            startDetached(opener, {"xdg-open", encodeNative(target)}, encodeNative(workingFolder));
+    } catch (const ZootError &) {
+        // Not reported, as what xdg-open cannot open is not: the About window
+        // closes either way.
+    }
 }
 
 } // namespace zoot

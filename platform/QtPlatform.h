@@ -13,7 +13,9 @@ public:
     // empty settingsFile means userSettingsFile().
     explicit QtPlatform(QString applicationFolder = {}, QString settingsFile = {});
 
-    // $XDG_CONFIG_HOME/ZOOTfront/ZOOTfront.conf, ~/.config by default.
+    // $XDG_CONFIG_HOME/ZOOTfront/ZOOTfront.conf, ~/.config by default: read
+    // as bytes, where QStandardPaths would read a home folder whose name is
+    // not UTF-8 as another name.
     static QString userSettingsFile();
 
     QString applicationFolder() const override;
@@ -33,7 +35,6 @@ public:
 private:
     QString m_applicationFolder;
     QString m_settingsFile;
-    bool m_settingsUnreadable = false;
 };
 
 } // namespace zoot

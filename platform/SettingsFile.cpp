@@ -7,12 +7,10 @@
 
 #include <QLockFile>
 
-#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cmath>
 #include <ctime>
-#include <dirent.h>
 #include <fcntl.h>
 #include <memory>
 #include <optional>
@@ -33,14 +31,9 @@ constexpr off_t kLargestSettingsFile = off_t(64) << 20;
 // fixed name, safe under the lock: a save killed half-way leaves at most this
 // one file, and the next save replaces it.
 constexpr char kSavingSuffix[] = ".zoot-saving";
-// Earlier versions wrote to "<file>.save-<random>", and a save killed
-// half-way left such a file behind for good.
-constexpr char kOldSavingMark[] = ".save-";
 
-// Why a step failed; the callers say what failed.
-struct Failure {
-    QString reason;
-};
+// The steps below throw ZootError with why they failed; the two functions at
+// the end add which file and what failed.
 
 QString shown(const QByteArray &path)
 {
@@ -76,11 +69,11 @@ QByteArray followLinks(QByteArray path)
         QByteArray target(PATH_MAX, Qt::Uninitialized);
         const ssize_t length = ::readlink(path.constData(), target.data(), size_t(target.size()));
         if (length < 0)
-            throw Failure{systemReason(errno)};
+            throw ZootError(systemReason(errno));
         target.truncate(length);
         path = target.startsWith('/') ? target : folderOf(path) + '/' + target;
     }
-    throw Failure{QStringLiteral("its links lead round in a loop")};
+    throw ZootError(QStringLiteral("its links lead round in a loop"));
 }
 
 // The bytes of a regular file; empty when there is none.
@@ -91,17 +84,17 @@ QByteArray readWhole(const QByteArray &path)
     if (!fd.isOpen()) {
         if (errno == ENOENT || errno == ENOTDIR)
             return {};
-        throw Failure{systemReason(errno)};
+        throw ZootError(systemReason(errno));
     }
     if (!S_ISREG(info.st_mode))
-        throw Failure{QStringLiteral("it is %1, not a file").arg(kindOf(info.st_mode))};
+        throw ZootError(QStringLiteral("it is %1, not a file").arg(kindOf(info.st_mode)));
     if (info.st_size > kLargestSettingsFile)
-        throw Failure{QStringLiteral("it is larger than %1 MiB").arg(kLargestSettingsFile >> 20)};
+        throw ZootError(QStringLiteral("it is larger than %1 MiB").arg(kLargestSettingsFile >> 20));
     QByteArray bytes;
     if (!readAt(fd.get(), bytes, 0, info.st_size))
-        throw Failure{systemReason(errno)};
+        throw ZootError(systemReason(errno));
     if (bytes.size() != info.st_size)
-        throw Failure{QStringLiteral("it changed while it was read")};
+        throw ZootError(QStringLiteral("it changed while it was read"));
     return bytes;
 }
 
@@ -110,27 +103,26 @@ void makeFolders(const QByteArray &folder)
     struct stat info {};
     if (::stat(folder.constData(), &info) == 0) {
         if (!S_ISDIR(info.st_mode))
-            throw Failure{QStringLiteral("\"%1\" is not a folder").arg(shown(folder))};
+            throw ZootError(QStringLiteral("\"%1\" is not a folder").arg(shown(folder)));
         return;
     }
     if (errno != ENOENT || folder == "/" || folder == ".")
-        throw Failure{systemReason(errno)};
+        throw ZootError(systemReason(errno));
     makeFolders(folderOf(folder));
     if (::mkdir(folder.constData(), 0777) != 0 && errno != EEXIST)
-        throw Failure{systemReason(errno)};
+        throw ZootError(systemReason(errno));
 }
 
-// Qt's QLockFile, in the format earlier versions wrote too (pid, program,
-// host), so that both exclude each other. QLockFile takes over a lock whose
-// process is gone, and one older than 30 seconds whose holder has not locked
-// it natively; a lock that names no process is taken over after two seconds.
+// Qt's QLockFile. It takes over a lock whose process is gone, and never one
+// whose holder still runs, which holds it natively too; a lock that names no
+// process is taken over here after two seconds.
 std::unique_ptr<QLockFile> lockFor(const QByteArray &lockPath)
 {
     struct stat info {};
     if (::lstat(lockPath.constData(), &info) == 0) {
         if (!S_ISREG(info.st_mode))
-            throw Failure{QStringLiteral("its lock file \"%1\" is %2, not a file; remove it to save the options")
-                              .arg(shown(lockPath), kindOf(info.st_mode))};
+            throw ZootError(QStringLiteral("its lock file \"%1\" is %2, not a file; remove it to save the options")
+                                .arg(shown(lockPath), kindOf(info.st_mode)));
         const bool old = std::abs(std::difftime(std::time(nullptr), info.st_mtime)) > kNamelessLockSeconds;
         QLockFile existing(decodeNative(lockPath));
         if (old && !existing.getLockInfo(nullptr, nullptr, nullptr))
@@ -141,11 +133,11 @@ std::unique_ptr<QLockFile> lockFor(const QByteArray &lockPath)
         return lock;
     switch (lock->error()) {
     case QLockFile::LockFailedError:
-        throw Failure{QStringLiteral("its lock file \"%1\" is held by another program").arg(shown(lockPath))};
+        throw ZootError(QStringLiteral("its lock file \"%1\" is held by another program").arg(shown(lockPath)));
     case QLockFile::PermissionError:
-        throw Failure{QStringLiteral("its lock file \"%1\" cannot be created: %2").arg(shown(lockPath), systemReason(EACCES))};
+        throw ZootError(QStringLiteral("its lock file \"%1\" cannot be created: %2").arg(shown(lockPath), systemReason(EACCES)));
     default:
-        throw Failure{QStringLiteral("its lock file \"%1\" cannot be created").arg(shown(lockPath))};
+        throw ZootError(QStringLiteral("its lock file \"%1\" cannot be created").arg(shown(lockPath)));
     }
 }
 
@@ -170,12 +162,12 @@ FileDescriptor createTemporary(const QByteArray &temporary, mode_t mode)
     struct stat left {};
     if (::lstat(temporary.constData(), &left) == 0) {
         if (!S_ISREG(left.st_mode))
-            throw Failure{QStringLiteral("\"%1\" is %2 in the way of the save").arg(shown(temporary), kindOf(left.st_mode))};
+            throw ZootError(QStringLiteral("\"%1\" is %2 in the way of the save").arg(shown(temporary), kindOf(left.st_mode)));
         ::unlink(temporary.constData());
     }
     FileDescriptor fd(::open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode));
     if (!fd.isOpen())
-        throw Failure{systemReason(errno)};
+        throw ZootError(systemReason(errno));
     return fd;
 }
 
@@ -207,32 +199,12 @@ void replaceFile(const QByteArray &target, const QByteArray &bytes)
         const int error = errno;
         fd.reset();
         ::unlink(temporary.constData());
-        throw Failure{systemReason(error)};
+        throw ZootError(systemReason(error));
     }
     // The rename itself reaches the disk with the folder.
     FileDescriptor folderFd(::open(folderOf(target).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (folderFd.isOpen())
         ::fsync(folderFd.get());
-}
-
-// Removes the temporary files that saves of earlier versions left behind.
-void removeOldLeftovers(const QByteArray &target)
-{
-    const QByteArray folder = folderOf(target);
-    const QByteArray prefix = target.mid(target.lastIndexOf('/') + 1) + kOldSavingMark;
-    const std::unique_ptr<DIR, int (*)(DIR *)> dir(::opendir(folder.constData()), ::closedir);
-    if (!dir)
-        return;
-    while (const dirent *entry = ::readdir(dir.get())) {
-        const QByteArrayView name(entry->d_name);
-        const QByteArrayView random = name.startsWith(prefix) ? name.sliced(prefix.size()) : QByteArrayView();
-        const bool ours = !random.isEmpty() && random.size() <= 13
-            && std::all_of(random.begin(), random.end(), [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z'); });
-        struct stat info {};
-        const QByteArray path = folder + '/' + name.toByteArray();
-        if (ours && ::lstat(path.constData(), &info) == 0 && S_ISREG(info.st_mode))
-            ::unlink(path.constData());
-    }
 }
 
 } // namespace
@@ -242,10 +214,10 @@ QByteArray readSettingsFile(const QString &path)
     const QByteArray native = encodeNative(path);
     try {
         return readWhole(followLinks(native));
-    } catch (const Failure &failure) {
+    } catch (const ZootError &why) {
         throw ZootError(QStringLiteral("The settings file \"%1\" cannot be read (%2), so the default options are "
                                        "used and nothing is saved over it.")
-                            .arg(shown(native), failure.reason));
+                            .arg(shown(native), why.description()));
     }
 }
 
@@ -258,12 +230,11 @@ void updateSettingsFile(const QString &path, const std::function<std::optional<Q
         const QByteArray target = followLinks(native);
         const std::optional<QByteArray> text = edit(readWhole(target));
         if (!text)
-            throw Failure{QStringLiteral("its new text would not read back every value")};
+            throw ZootError(QStringLiteral("its new text would not read back every value"));
         replaceFile(target, *text);
-        removeOldLeftovers(target);
-    } catch (const Failure &failure) {
+    } catch (const ZootError &why) {
         throw ZootError(QStringLiteral("The options could not be saved to \"%1\": %2. The file was left as it was.")
-                            .arg(shown(native), failure.reason));
+                            .arg(shown(native), why.description()));
     }
 }
 

@@ -100,7 +100,7 @@ private slots:
         slow.readDelayUs = 300;
         QHash<QString, QString> titles;
         for (const CatalogueEntry &entry : ScanRoms(slow).games)
-            titles.insert(entry.relativePath, entry.line.left(kMaxTitle).trimmed());
+            titles.insert(entry.relativePath, entry.line.left(45).trimmed()); // the title field
         QCOMPARE(titles.size(), kCorpus.size() + 1);
         for (const Expected &image : kCorpus) {
             const QString name = QLatin1String(image.name);

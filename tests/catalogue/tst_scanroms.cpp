@@ -27,7 +27,7 @@ QStringList lines(const QList<CatalogueEntry> &entries)
 
 QString line(const QString &title, const QString &file)
 {
-    return title + QString(kTitleField - title.size(), u' ') + QStringLiteral("Roms/") + file;
+    return title + QString(45 - title.size(), u' ') + QStringLiteral("Roms/") + file;
 }
 
 // A scan of a temporary application folder.
@@ -73,7 +73,7 @@ private slots:
         scan.run();
         QStringList titles;
         for (const QString &l : scan.games())
-            titles.append(l.left(kMaxTitle).trimmed());
+            titles.append(l.left(45).trimmed());
         if (QLocale().language() == QLocale::C)
             QCOMPARE(titles, (QStringList{"apple", "Eclair 2", "zebra", "\u00E9clair"})); // by code point
         else if (QLocale().language() == QLocale::English)

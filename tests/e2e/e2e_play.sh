@@ -31,10 +31,14 @@ sleep 1
 xprop -id "$window" _NET_WM_ICON | head -c 200 | grep -q 'Icon (32 x 32)' \
   || fail "the window carries no 32x32 icon: $(xprop -id "$window" _NET_WM_ICON | head -c 200)"
 
-# Client coordinates in pixels: "AdLib" inside the Sound frame, then "Play".
-xdotool mousemove --window "$window" 190 208 click 1
+# "AdLib" (its button beside its caption), then the middle of "Play": their
+# places in twips in the window of 5772 by 5664 twips, scaled to the size the
+# window really has.
+eval "$(xdotool getwindowgeometry --shell "$window")"
+at() { echo $(($1 * WIDTH / 5772)) $(($2 * HEIGHT / 5664)); }
+xdotool mousemove --window "$window" $(at 2850 3126) click 1
 sleep 0.3
-xdotool mousemove --window "$window" 292 340 click 1
+xdotool mousemove --window "$window" $(at 4386 5106) click 1
 
 wait_for "$work/args" || fail "the stand-in emulator was not started: $(cat "$work/program.log")"
 expected="$app/Roms/untitled homebrew.gb

@@ -6,10 +6,12 @@
 # command line without a display, an upgrade that keeps what the user put
 # there, an uninstall that removes only what the install wrote, and folders
 # that are refused before anything is written.
-# Usage: install_test.sh SOURCE_DIR BUILD_DIR. Exit 77 (skipped) without desktop-file-validate.
+# Usage: install_test.sh SOURCE_DIR BUILD_DIR VERSION (the project's, as the
+# build gives it to the program). Exit 77 (skipped) without desktop-file-validate.
 set -euo pipefail
 source=$1
 build=$2
+version=$3
 command -v desktop-file-validate >/dev/null || { echo "SKIPPED: desktop-file-validate is not installed"; exit 77; }
 
 work=$(mktemp -d)
@@ -68,7 +70,7 @@ else
 fi
 
 # The command line answers without a display.
-[ "$(no_display "$folder/ZOOTfront" --version)" = "ZOOTfront 1.4.1" ] || fail "--version"
+[ "$(no_display "$folder/ZOOTfront" --version)" = "ZOOTfront $version" ] || fail "--version"
 no_display "$folder/ZOOTfront" --help | grep -q -- "--version" || fail "--help"
 status=0
 message=$(no_display "$folder/ZOOTfront" 2>&1) || status=$?

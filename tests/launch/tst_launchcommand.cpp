@@ -35,7 +35,7 @@ class LaunchCommandTest : public QObject {
     QString commandFor(const OptionSet &options, const LaunchSelection &selection)
     {
         RecordingPlatform platform(folder.path(), folder.settingsFile());
-        const PreparedLaunch launch = prepareLaunch(platform, options, selection);
+        const LaunchCommand launch = buildLaunchCommand(platform, options, selection);
         shown += launch.messages;
         return launch.commandLine;
     }
@@ -93,10 +93,10 @@ private slots:
         QFETCH(QString, game);
         QFETCH(QString, expected);
         OptionSet options;
-        for (const Option *option : kOptionTable) {
+        for (const OptionRow option : kOptionTable) {
             for (const auto &[key, value] : numbers)
                 if (option->name() == key)
-                    options.setNumber(*option, value);
+                    options.setNumber(option, value);
         }
         if (!otherCommand.isNull())
             options.setText(option::AltCmdText, otherCommand);
@@ -122,11 +122,11 @@ private slots:
         o.setNumber(option::AltCmdCheck, kChecked);
         o.setText(option::AltCmdText, text);
         RecordingPlatform platform(folder.path(), folder.settingsFile());
-        const PreparedLaunch launch = prepareLaunch(platform, o, {game("racer.gb"), {}});
+        const LaunchCommand launch = buildLaunchCommand(platform, o, {game("racer.gb"), {}});
         QCOMPARE(launch.otherCommandBlank, blank);
         QCOMPARE(launch.commandLine, text + u' ' + racer + QStringLiteral(" -sound 0 -video 0"));
         o.setNumber(option::AltCmdCheck, kUnchecked);
-        QVERIFY(!prepareLaunch(platform, o, {game("racer.gb"), {}}).otherCommandBlank);
+        QVERIFY(!buildLaunchCommand(platform, o, {game("racer.gb"), {}}).otherCommandBlank);
     }
 
     void vanishedImageShowsTheMessageAndLeavesThePathEmpty()

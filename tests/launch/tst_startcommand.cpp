@@ -93,7 +93,7 @@ private slots:
         options.setNumber(option::SoundOption, kAdLib);
         options.setNumber(option::VolumeCheck, kChecked);
         options.setNumber(option::BackgroundCheck, kChecked);
-        const PreparedLaunch launch = prepareLaunch(platform, options, {QStringLiteral("Roms/") + name, picture});
+        const LaunchCommand launch = buildLaunchCommand(platform, options, {QStringLiteral("Roms/") + name, picture});
         QVERIFY(launch.messages.isEmpty());
         startCommandLine(platform, launch.commandLine, folder.path());
         QCOMPARE(receivedArguments(), (QStringList{image, "-sound", "1", "-volume", "10", "-video", "0", "-bg",

@@ -10,11 +10,11 @@ using zoot::test::AppFolder;
 
 namespace {
 
-const Option &optionNamed(const QString &key)
+OptionRow optionNamed(const QString &key)
 {
-    for (const Option *option : kOptionTable) {
+    for (const OptionRow option : kOptionTable) {
         if (option->name() == key)
-            return *option;
+            return option;
     }
     qFatal("no option %s", qPrintable(key));
 }
@@ -75,7 +75,7 @@ private slots:
         QtPlatform writer(folder.path(), folder.settingsFile());
         saveOptions(writer, chosen);
         const RestoredOptions restored = restoredFrom(folder, 3);
-        QVERIFY2(restored.problems.isEmpty(), qPrintable(restored.problems.join(u'\n')));
+        QVERIFY2(restored.problems.isEmpty() && restored.savable, qPrintable(restored.problems.join(u'\n')));
         for (const auto &[key, value] : numbers)
             QCOMPARE(restored.values.number(optionNamed(key)), value);
         QCOMPARE(restored.values.text(option::AltCmdText), text);
@@ -165,6 +165,7 @@ private slots:
         QCOMPARE(restored.problems.size(), 1);
         QVERIFY2(restored.problems.first().contains(folder.settingsFile()), qPrintable(restored.problems.first()));
         QCOMPARE(restored.values.number(option::VolumeSlider), 10);
+        QVERIFY(!restored.savable);
     }
 
 };

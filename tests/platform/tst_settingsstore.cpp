@@ -82,9 +82,8 @@ class SettingsStoreTest : public QObject {
 
 private slots:
     // Only the values written change; comments, other sections, unknown keys,
-    // spacing, escapes and a syntax error elsewhere stay byte for byte. What
-    // saves killed half-way left behind goes: this version's one temporary
-    // file, and the randomly named ones of earlier versions; other files stay.
+    // spacing, escapes and a syntax error elsewhere stay byte for byte. The
+    // one temporary file a save killed half-way left goes; other files stay.
     void everythingElseSurvivesASave()
     {
         AppFolder folder;
@@ -101,11 +100,11 @@ private slots:
                                   "[Broken\n"
                                   "tail=1\n";
         folder.writeSettings(before);
-        for (const char *name : {"ZOOTfront.conf.zoot-saving", "ZOOTfront.conf.save-1x2y3z", "ZOOTfront.conf.save-notes.txt"})
+        for (const char *name : {"ZOOTfront.conf.zoot-saving", "ZOOTfront.conf.bak"})
             folder.addRaw(QStringLiteral("config/") + QLatin1String(name), "half a save");
         QtPlatform platform(folder.path(), folder.settingsFile());
         save(platform, {{"VolumeSlider", "12"}, {"AltCmdText", "new, text"}, {"CgbOption", "2"}});
-        QCOMPARE(filesBeside(folder), (QStringList{"ZOOTfront.conf", "ZOOTfront.conf.save-notes.txt"}));
+        QCOMPARE(filesBeside(folder), (QStringList{"ZOOTfront.conf", "ZOOTfront.conf.bak"}));
         QByteArray expected = before;
         expected.replace("VolumeSlider = 3   ; quiet", "VolumeSlider =12; quiet");
         expected.replace("AltCmdText=old\n", "AltCmdText=\"new, text\"\nCgbOption=2\n");
@@ -224,8 +223,7 @@ private slots:
     }
 
     // A FIFO, or links that go round in a loop, where the file belongs: not
-    // read (nothing waits for a writer), reported as unreadable, and then
-    // never written.
+    // read (nothing waits for a writer) and never written, and both say why.
     void unreadableFiles_data()
     {
         QTest::addColumn<bool>("fifo");
@@ -251,7 +249,7 @@ private slots:
                          && error.description().contains(QStringLiteral("cannot be read")),
                      qPrintable(error.description()));
         }
-        QCOMPARE(saveFailure(platform, {{"ResCombo", "4"}}), QString());
+        QVERIFY(saveFailure(platform, {{"ResCombo", "4"}}).contains(reason));
         ::alarm(0);
         struct stat info {};
         QCOMPARE(::lstat(path.constData(), &info), 0);

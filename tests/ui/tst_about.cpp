@@ -12,6 +12,9 @@ using namespace zoot;
 using zoot::test::AppFolder;
 using zoot::test::RecordingPlatform;
 
+// A rectangle given in twips, 15 to a pixel.
+QRect twips(int l, int t, int w, int h) { return QRect(qRound(l / 15.0), qRound(t / 15.0), qRound(w / 15.0), qRound(h / 15.0)); }
+
 class AboutTest : public QObject {
     Q_OBJECT
     AppFolder folder;
@@ -33,7 +36,7 @@ private slots:
         for (int opening = 0; opening < 2; ++opening) {
             FrmAboutkel about(platform, nullptr);
             QVERIFY(open(about));
-            QCOMPARE(about.Label1->text(), QStringLiteral("ZOOTfront v1.4.1"));
+            QCOMPARE(about.Label1->text(), QStringLiteral("ZOOTfront v" ZOOT_BUILD_VERSION));
             QCOMPARE(about.windowTitle(), QStringLiteral("About..."));
             about.close();
         }
@@ -88,11 +91,11 @@ private slots:
     void layout()
     {
         FrmAboutkel about(platform, nullptr);
-        QCOMPARE(about.size(), QSize(201, 161));
+        QCOMPARE(about.size(), twips(0, 0, 3012, 2412).size());
         QCOMPARE(about.minimumSize(), about.maximumSize());
         QVERIFY(about.windowFlags() & Qt::Tool);
-        QCOMPARE(about.Command3->geometry(), QRect(48, 8, 105, 49));
-        QCOMPARE(about.Command1->geometry(), QRect(136, 128, 57, 25));
+        QCOMPARE(about.Command3->geometry(), twips(720, 120, 1572, 732));
+        QCOMPARE(about.Command1->geometry(), twips(2040, 1920, 852, 372));
         QVERIFY(!about.Command1->isDefault() && !about.Command1->autoDefault());
         QVERIFY(about.Command2->font().bold());
     }

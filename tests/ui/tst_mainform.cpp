@@ -42,6 +42,9 @@ using zoot::test::RecordingPlatform;
 
 namespace {
 
+// A rectangle given in twips, 15 to a pixel.
+QRect twips(int l, int t, int w, int h) { return QRect(qRound(l / 15.0), qRound(t / 15.0), qRound(w / 15.0), qRound(h / 15.0)); }
+
 // A games-list line: the title padded to 45 columns, then the path.
 QString line(const QString &title, const QString &file)
 {
@@ -588,7 +591,7 @@ private slots:
                 else
                     QTest::keyClick(launcher.window.Command1, key);
             });
-            QCOMPARE(version, QStringLiteral("ZOOTfront v1.4.1"));
+            QCOMPARE(version, QStringLiteral("ZOOTfront v" ZOOT_BUILD_VERSION));
         }
     }
 
@@ -609,6 +612,21 @@ private slots:
         QCOMPARE(launcher.messages.texts.first(), QStringLiteral("Error in ShortName\n\nDon't rename romsets during Pwk operations !"));
         QVERIFY2(launcher.messages.texts.at(1).contains(folder.settingsFile()), qPrintable(launcher.messages.texts.at(1)));
         QCOMPARE(launcher.messages.texts.last(), *launcher.platform.startFailure);
+        QCOMPARE(launcher.platform.starts.size(), 1);
+    }
+
+    // Settings that cannot be read are reported once, at start-up, and a
+    // launch does not put the defaults shown over them.
+    void unreadableSettingsAreNotSavedOver()
+    {
+        AppFolder folder;
+        folder.addImage(QStringLiteral("game.gb"), "GAME");
+        QVERIFY(QDir().mkpath(folder.settingsFile())); // a folder where the file belongs
+        Launcher launcher(folder);
+        QVERIFY(launcher.start());
+        QCOMPARE(launcher.messages.texts.size(), 1);
+        QTest::mousePress(launcher.window.Command2, Qt::LeftButton);
+        QCOMPARE(launcher.messages.texts.size(), 1);
         QCOMPARE(launcher.platform.starts.size(), 1);
     }
 
@@ -649,20 +667,20 @@ private slots:
         AppFolder folder;
         Launcher launcher(folder);
         MainForm &w = launcher.window;
-        QCOMPARE(w.size(), QSize(385, 378));
+        QCOMPARE(w.size(), twips(0, 0, 5772, 5664).size());
         QCOMPARE(w.minimumSize(), w.maximumSize());
         QVERIFY(!(w.windowFlags() & Qt::WindowMinimizeButtonHint));
         QVERIFY(!(w.windowFlags() & Qt::WindowMaximizeButtonHint));
         QCOMPARE(w.windowTitle(), QStringLiteral("brindle's ZOOTfront"));
         QVERIFY(w.windowIcon().availableSizes().contains(QSize(32, 32)));
-        QCOMPARE(w.Frame1->geometry(), QRect(8, 8, 161, 313));
-        QCOMPARE(w.List1->geometry(), QRect(8, 16, 145, 285));
-        QCOMPARE(w.Command2->geometry(), QRect(208, 328, 169, 25));
-        QCOMPARE(w.Command1->geometry(), QRect(176, 328, 25, 25));
-        QCOMPARE(w.StatusBar1->geometry(), QRect(0, 361, 385, 17));
-        QCOMPARE(w.StatusBar1->panel(kFilenamePanel)->geometry(), QRect(0, 0, 270, 17));
-        QCOMPARE(w.CgbOption->button(3)->geometry(), QRect(8, 64, 97, 17));
-        QCOMPARE(w.VolumeSlider->geometry(), QRect(64, 48, 129, 17));
+        QCOMPARE(w.Frame1->geometry(), twips(120, 120, 2412, 4692));
+        QCOMPARE(w.List1->geometry(), twips(120, 240, 2172, 4272));
+        QCOMPARE(w.Command2->geometry(), twips(3120, 4920, 2532, 372));
+        QCOMPARE(w.Command1->geometry(), twips(2640, 4920, 372, 372));
+        QCOMPARE(w.StatusBar1->geometry(), twips(0, 5412, 5772, 252));
+        QCOMPARE(w.StatusBar1->panel(kFilenamePanel)->geometry(), twips(0, 0, 4050, 252));
+        QCOMPARE(w.CgbOption->button(3)->geometry(), twips(120, 960, 1452, 252));
+        QCOMPARE(w.VolumeSlider->geometry(), twips(960, 720, 1932, 252));
         QCOMPARE(w.VolumeSlider->maximum(), 15);
         QVERIFY(QFontInfo(w.List1->font()).fixedPitch());
         QVERIFY(w.Command2->font().bold());

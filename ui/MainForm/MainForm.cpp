@@ -104,6 +104,7 @@ void MainForm::restoreOptions(QStringList &report)
     const RestoredOptions restored =
         zoot::restoreOptions(m_platform, [this](const Option &option) { return choicesFor(*this, option); });
     showOptions(*this, restored.values);
+    m_savesOptions = restored.savable;
     updateSoundControls();
     for (const QString &problem : restored.problems)
         report.append(failureReport(problem, kLoadStep));
@@ -167,11 +168,18 @@ void MainForm::play(Qt::MouseButton button)
     selection.game = List1->selectedEntry().relativePath;
     selection.background = BackgroundCombo->currentData().toString();
 
-    const PreparedLaunch launch = prepareLaunch(m_platform, optionsShownBy(*this), selection);
+    const OptionSet options = optionsShownBy(*this);
+    const LaunchCommand launch = buildLaunchCommand(m_platform, options, selection);
     for (const QString &message : launch.messages)
         m_messages.show(this, message);
-    if (launch.saveFailure)
-        m_messages.show(this, *launch.saveFailure);
+    // The options are saved before anything is started or shown; a launch
+    // goes on without them.
+    try {
+        if (m_savesOptions)
+            saveOptions(m_platform, options);
+    } catch (const ZootError &error) {
+        m_messages.show(this, error.description());
+    }
     if (button != Qt::LeftButton) {
         m_messages.showCommandLine(this, readableText(launch.commandLine));
         return;

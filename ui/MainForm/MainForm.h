@@ -97,6 +97,9 @@ private:
 
     Platform &m_platform;
     Messages &m_messages;
+    // Whether a launch saves the options: not over a store start-up could
+    // not read.
+    bool m_savesOptions = true;
 };
 
 } // namespace zoot

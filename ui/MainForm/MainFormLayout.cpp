@@ -164,15 +164,15 @@ void MainForm::buildVideoFrame()
     Label1->setBuddy(ResCombo);
 }
 
-// The four hardware modes, made in the design's order 3, 2, 0, 1.
+// The four hardware modes, made in the design's order: the last first.
 void MainForm::buildModesFrame()
 {
     Frame3 = frame(this, "Frame3", QStringLiteral("GB modes"), twipsRect(2640, 1200, 3012, 1332));
     CgbOption = optionGroup(this, option::CgbOption);
-    optionButton(CgbOption, Frame3, 3, QStringLiteral("Super GameBoy"), twipsRect(120, 960, 1452, 252));
-    optionButton(CgbOption, Frame3, 2, QStringLiteral("Force GB"), twipsRect(120, 720, 972, 252));
-    optionButton(CgbOption, Frame3, 0, QStringLiteral("Auto enable CGB"), twipsRect(120, 240, 1572, 252));
-    optionButton(CgbOption, Frame3, 1, QStringLiteral("Force CGB"), twipsRect(120, 480, 1092, 252));
+    optionButton(CgbOption, Frame3, kSuperGameBoy, QStringLiteral("Super GameBoy"), twipsRect(120, 960, 1452, 252));
+    optionButton(CgbOption, Frame3, kForceGb, QStringLiteral("Force GB"), twipsRect(120, 720, 972, 252));
+    optionButton(CgbOption, Frame3, kAutoEnableCgb, QStringLiteral("Auto enable CGB"), twipsRect(120, 240, 1572, 252));
+    optionButton(CgbOption, Frame3, kForceCgb, QStringLiteral("Force CGB"), twipsRect(120, 480, 1092, 252));
 }
 
 void MainForm::buildSoundFrame()
@@ -190,8 +190,8 @@ void MainForm::buildSoundFrame()
     VolumeSlider->setValue(0);
     VolumeSlider->setAccessibleName(QStringLiteral("Volume level"));
     SoundOption = optionGroup(this, option::SoundOption);
-    optionButton(SoundOption, Frame4, 1, QStringLiteral("AdLib"), twipsRect(120, 480, 2172, 252));
-    optionButton(SoundOption, Frame4, 0, QStringLiteral("No Sound"), twipsRect(120, 240, 2172, 252));
+    optionButton(SoundOption, Frame4, kAdLib, QStringLiteral("AdLib"), twipsRect(120, 480, 2172, 252));
+    optionButton(SoundOption, Frame4, kNoSound, QStringLiteral("No Sound"), twipsRect(120, 240, 2172, 252));
 }
 
 void MainForm::buildMiscFrame()
@@ -211,11 +211,11 @@ void MainForm::setDesignTabOrder()
                                  AltCmdText,
                                  Command1,
                                  NoCRCCheck,
-                                 CgbOption->button(1),
-                                 CgbOption->button(0),
-                                 CgbOption->button(2),
-                                 SoundOption->button(0),
-                                 SoundOption->button(1),
+                                 CgbOption->button(kForceCgb),
+                                 CgbOption->button(kAutoEnableCgb),
+                                 CgbOption->button(kForceGb),
+                                 SoundOption->button(kNoSound),
+                                 SoundOption->button(kAdLib),
                                  VolumeSlider,
                                  VolumeCheck,
                                  StereoCombo,
@@ -223,7 +223,7 @@ void MainForm::setDesignTabOrder()
                                  BackgroundCombo,
                                  BackgroundCheck,
                                  ResCombo,
-                                 CgbOption->button(3),
+                                 CgbOption->button(kSuperGameBoy),
                                  TwoPlayersCheck};
     for (qsizetype i = 0; i + 1 < order.size(); ++i)
         setTabOrder(order.at(i), order.at(i + 1));

@@ -104,21 +104,21 @@ std::unique_ptr<Binding> bindingOf(const QWidget &window, const Option &option)
 OptionSet optionsShownBy(const QWidget &window)
 {
     OptionSet options;
-    for (const Option *option : kOptionTable) {
+    for (const OptionRow option : kOptionTable) {
         const QVariant value = bindingOf(window, *option)->value();
         if (option->isText())
-            options.setText(*option, value.toString());
+            options.setText(option, value.toString());
         else
-            options.setNumber(*option, value.toInt());
+            options.setNumber(option, value.toInt());
     }
     return options;
 }
 
 void showOptions(QWidget &window, const OptionSet &options)
 {
-    for (const Option *option : kOptionTable) {
-        bindingOf(window, *option)->setValue(option->isText() ? QVariant(options.text(*option))
-                                                              : QVariant(options.number(*option)));
+    for (const OptionRow option : kOptionTable) {
+        bindingOf(window, *option)->setValue(option->isText() ? QVariant(options.text(option))
+                                                              : QVariant(options.number(option)));
     }
 }
 
