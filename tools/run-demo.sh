@@ -40,6 +40,16 @@ cat > "$demo/start-demo.sh" <<START
 # Starts the demo launcher with its options kept in this folder.
 here=\$(cd "\$(dirname "\$0")" && pwd)
 $path_line
+# The desktop's own settings (theme, fonts, default programs) stay the user's:
+# each is linked in; only the launcher's own folder is the demo's.
+mine=\${XDG_CONFIG_HOME:-\$HOME/.config}
+mkdir -p "\$here/config"
+for entry in "\$mine"/* "\$mine"/.[!.]*; do
+  name=\$(basename "\$entry")
+  if [ -e "\$entry" ] && [ "\$name" != ZOOTfront ] && [ ! -e "\$here/config/\$name" ] && [ ! -L "\$here/config/\$name" ]; then
+    ln -s "\$entry" "\$here/config/\$name"
+  fi
+done
 XDG_CONFIG_HOME="\$here/config" exec "\$here/ZOOTfront" "\$@"
 START
 chmod +x "$demo/start-demo.sh"
