@@ -21,6 +21,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QProgressDialog>
 #include <QPushButton>
@@ -114,6 +115,25 @@ struct Launcher {
     RecordingMessages messages;
     MainForm window;
 };
+
+// How much ink text leaves in font: the darkness of black on white, summed.
+qreal inkOf(const QFont &font, const QString &text)
+{
+    const QFontMetrics metrics(font);
+    QImage image(metrics.horizontalAdvance(text) + 2 * metrics.height(), 2 * metrics.height(), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    painter.drawText(metrics.height(), metrics.height() + metrics.ascent() / 2, text);
+    painter.end();
+    qreal ink = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x)
+            ink += (255 - qGray(image.pixel(x, y))) / 255.0;
+    }
+    return ink;
+}
 
 QProgressDialog *visibleProgressWindow()
 {
@@ -714,6 +734,25 @@ private slots:
             scales.insert(qRound(captioned.at(i)->font().pointSizeF() / designSizes.at(i) * 100));
         }
         QCOMPARE(scales.size(), 1);
+    }
+
+    // Bold captions have bold strokes: in the fonts the windows use, "Play"
+    // and the About window's version line leave clearly more ink than the
+    // same texts at normal weight.
+    void boldCaptionsAreBold()
+    {
+        AppFolder folder;
+        Launcher launcher(folder);
+        FrmAboutkel about(launcher.platform, nullptr);
+        const QList<std::pair<QFont, QString>> captions{{launcher.window.Command2->font(), QStringLiteral("Play")},
+                                                        {about.Label1->font(), about.Label1->text()}};
+        for (const auto &[bold, text] : captions) {
+            QVERIFY(bold.bold());
+            QFont regular = bold;
+            regular.setBold(false);
+            const qreal ratio = inkOf(bold, text) / inkOf(regular, text);
+            QVERIFY2(ratio > 1.25, qPrintable(QStringLiteral("%1: %2").arg(text).arg(ratio)));
+        }
     }
 
     // What assistive technology reads: every games-list line, each panel's
