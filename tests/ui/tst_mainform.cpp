@@ -17,6 +17,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDialog>
 #include <QFontDatabase>
 #include <QGroupBox>
 #include <QLabel>
@@ -469,6 +470,40 @@ private slots:
         QVERIFY(launcher.messages.texts.isEmpty());
         QCOMPARE(folder.savedOption("ResCombo"), QStringLiteral("4"));
         QCOMPARE(folder.savedOption("NoCRCCheck"), QStringLiteral("1"));
+    }
+
+    // "Play" is drawn sunk while a mouse button holds it, and launches once,
+    // on the press. When the press opens a modal box, which takes the
+    // release, the button does not stay down.
+    void playShowsItsPress()
+    {
+        AppFolder folder;
+        folder.addImage(QStringLiteral("game.gb"), "GAME");
+        Launcher launcher(folder);
+        QVERIFY(launcher.start());
+        MainForm &w = launcher.window;
+        QWindow *window = w.windowHandle();
+        const QPoint play = w.Command2->mapTo(&w, w.Command2->rect().center());
+        QTest::mousePress(window, Qt::LeftButton, {}, play);
+        QVERIFY(w.Command2->isDown());
+        QCOMPARE(launcher.platform.starts.size(), 1);
+        QTest::mouseRelease(window, Qt::LeftButton, {}, play);
+        QVERIFY(!w.Command2->isDown());
+        QCOMPARE(launcher.platform.starts.size(), 1);
+
+        QDialog box(&w);
+        connect(w.Command2, &PressButton::mousePressed, &box, &QDialog::exec);
+        bool downUnderTheBox = true;
+        QTimer::singleShot(0, &box, [&] {
+            QVERIFY(QTest::qWaitForWindowExposed(&box));
+            downUnderTheBox = w.Command2->isDown();
+            QTest::mouseRelease(box.windowHandle(), Qt::LeftButton, {}, box.rect().center());
+            box.close();
+        });
+        QTest::mousePress(window, Qt::LeftButton, {}, play);
+        QVERIFY(!downUnderTheBox);
+        QVERIFY(!w.Command2->isDown());
+        QCOMPARE(launcher.platform.starts.size(), 2);
     }
 
     // Any button but the left one on "Play" shows the command line and starts
