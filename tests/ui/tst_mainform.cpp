@@ -638,7 +638,7 @@ private slots:
     }
 
     // Tab follows the design's order; it enters a group of option buttons at
-    // the selected one, and the arrow keys move the selection in the group.
+    // the selected one.
     void keyboardFocus()
     {
         AppFolder folder;
@@ -658,14 +658,45 @@ private slots:
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             QCOMPARE(QApplication::focusWidget(), next);
         }
-        w.CgbOption->button(2)->setFocus(Qt::TabFocusReason);
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
-        QCOMPARE(w.CgbOption->checkedId(), 3);
-        QCOMPARE(QApplication::focusWidget(), w.CgbOption->button(3));
         // "Super GameBoy" comes late in the tab order: the group is passed by.
+        w.CgbOption->button(3)->click();
         w.NoCRCCheck->setFocus(Qt::TabFocusReason);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), w.SoundOption->button(1));
+    }
+
+    // The arrow keys walk a group of option buttons in index order, top to
+    // bottom, selecting each, and go round at both ends.
+    void arrowKeysWalkTheOptionGroups_data()
+    {
+        QTest::addColumn<QString>("group");
+        QTest::addColumn<QList<Qt::Key>>("keys");
+        QTest::addColumn<QList<int>>("selected"); // after each key, from index 0
+        const QList<Qt::Key> forward{Qt::Key_Down, Qt::Key_Right, Qt::Key_Down, Qt::Key_Right, Qt::Key_Down};
+        const QList<Qt::Key> back{Qt::Key_Up, Qt::Key_Left, Qt::Key_Up, Qt::Key_Left, Qt::Key_Up};
+        QTest::newRow("GB modes, Down and Right") << "CgbOption" << forward << QList<int>{1, 2, 3, 0, 1};
+        QTest::newRow("GB modes, Up and Left") << "CgbOption" << back << QList<int>{3, 2, 1, 0, 3};
+        QTest::newRow("Sound, Down and Right") << "SoundOption" << forward.mid(0, 3) << QList<int>{1, 0, 1};
+        QTest::newRow("Sound, Up and Left") << "SoundOption" << back.mid(0, 3) << QList<int>{1, 0, 1};
+    }
+    void arrowKeysWalkTheOptionGroups()
+    {
+        QFETCH(QString, group);
+        QFETCH(QList<Qt::Key>, keys);
+        QFETCH(QList<int>, selected);
+        AppFolder folder;
+        Launcher launcher(folder);
+        QVERIFY(launcher.start());
+        QApplication::setActiveWindow(&launcher.window);
+        QVERIFY(QTest::qWaitForWindowActive(&launcher.window));
+        const QButtonGroup *options = launcher.window.findChild<QButtonGroup *>(group);
+        options->button(0)->click();
+        options->button(0)->setFocus(Qt::TabFocusReason);
+        for (qsizetype i = 0; i < keys.size(); ++i) {
+            QTest::keyClick(QApplication::focusWidget(), keys.at(i));
+            QCOMPARE(options->checkedId(), selected.at(i));
+            QCOMPARE(QApplication::focusWidget(), options->button(selected.at(i)));
+        }
     }
 
     // The window before and after start-up on an empty Roms folder.

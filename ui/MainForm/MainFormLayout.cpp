@@ -9,6 +9,7 @@
 #include "ui/Look/DesignUnits.h"
 #include "ui/Look/DrawnIcons.h"
 #include "ui/MainForm/GamesList.h"
+#include "ui/MainForm/OptionButton.h"
 #include "ui/MainForm/PressButton.h"
 #include "ui/MainForm/StatusPanels.h"
 
@@ -18,7 +19,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QRadioButton>
 #include <QSlider>
 
 #include <limits>
@@ -77,7 +77,7 @@ QButtonGroup *optionGroup(QWidget *window, const Option &option)
 
 void optionButton(QButtonGroup *group, QWidget *parent, int index, const QString &caption, const QRect &geometry)
 {
-    auto *button = new QRadioButton(caption, parent);
+    auto *button = new OptionButton(caption, parent);
     button->setObjectName(group->objectName() + QStringLiteral("(%1)").arg(index));
     button->setGeometry(geometry);
     group->addButton(button, index);
