@@ -3,6 +3,7 @@
 #include "tests/support/AppFolder.h"
 #include "tests/support/RecordingMessages.h"
 #include "tests/support/RecordingPlatform.h"
+#include "tools/DemoPalette.h"
 #include "tools/DemoPictures.h"
 #include "ui/FrmAboutkel/FrmAboutkel.h"
 #include "ui/Look/CaptionFit.h"
@@ -134,6 +135,21 @@ qreal inkOf(const QFont &font, const QString &text)
             ink += (255 - qGray(image.pixel(x, y))) / 255.0;
     }
     return ink;
+}
+
+// The contrast ratio of two colours by WCAG 2's relative luminance.
+double wcagContrast(QRgb a, QRgb b)
+{
+    const auto luminance = [](QRgb rgb) {
+        const auto linear = [](int value) {
+            const double v = value / 255.0;
+            return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * linear(qRed(rgb)) + 0.7152 * linear(qGreen(rgb)) + 0.0722 * linear(qBlue(rgb));
+    };
+    const double x = luminance(a);
+    const double y = luminance(b);
+    return (std::max(x, y) + 0.05) / (std::min(x, y) + 0.05);
 }
 
 QProgressDialog *visibleProgressWindow()
@@ -819,6 +835,68 @@ private slots:
             const qreal ratio = inkOf(bold, text) / inkOf(regular, text);
             QVERIFY2(ratio > 1.25, qPrintable(QStringLiteral("%1: %2").arg(text).arg(ratio)));
         }
+    }
+
+    // In a light and a dark palette, the text of a lit status panel stands
+    // out from the same text unlit by at least 3:1, compared at the pixel
+    // where the lit text is inked most strongly; and the disabled volume
+    // slider shows none of the accent colour that the enabled one shows;
+    // also when the desktop's palette changes while the window is open.
+    void disabledControlsLookDisabled_data()
+    {
+        QTest::addColumn<QPalette>("palette");
+        QTest::addColumn<bool>("changed"); // given after start-up
+        QTest::newRow("light") << QApplication::style()->standardPalette() << false;
+        QTest::newRow("dark") << tools::darkPalette() << false;
+        QTest::newRow("dark, changed to") << tools::darkPalette() << true;
+    }
+    void disabledControlsLookDisabled()
+    {
+        QFETCH(QPalette, palette);
+        QFETCH(bool, changed);
+        const QPalette before = QApplication::palette();
+        const auto restore = qScopeGuard([&] { QApplication::setPalette(before); });
+        if (!changed)
+            QApplication::setPalette(palette);
+        AppFolder folder;
+        folder.addImage(QStringLiteral("both.gb"), "A BOTH", 0x80, 0x03);
+        folder.addImage(QStringLiteral("plain.gb"), "B PLAIN");
+        folder.writeOptions("SoundOption=1\n");
+        Launcher launcher(folder);
+        QVERIFY(launcher.start());
+        if (changed) {
+            QApplication::setPalette(palette);
+            QCoreApplication::processEvents();
+        }
+        MainForm &w = launcher.window;
+        for (const QString &key : {kSgbPanel, kCgbPanel}) {
+            w.List1->selectRow(0);
+            const QImage lit = launcher.panel(key)->grab().toImage();
+            w.List1->selectRow(1);
+            const QImage unlit = launcher.panel(key)->grab().toImage();
+            const QRgb background = lit.pixel(lit.width() - 4, lit.height() / 2);
+            QPoint ink;
+            for (int y = 0; y < lit.height(); ++y) {
+                for (int x = 0; x < lit.width(); ++x) {
+                    if (wcagContrast(lit.pixel(x, y), background) > wcagContrast(lit.pixel(ink), background))
+                        ink = QPoint(x, y);
+                }
+            }
+            const double contrast = wcagContrast(lit.pixel(ink), unlit.pixel(ink));
+            QVERIFY2(contrast >= 3.0, qPrintable(QStringLiteral("%1: %2").arg(key).arg(contrast)));
+        }
+        const auto accentPixels = [&] {
+            const QImage slider = w.VolumeSlider->grab().toImage();
+            int accent = 0;
+            for (int y = 0; y < slider.height(); ++y) {
+                for (int x = 0; x < slider.width(); ++x)
+                    accent += QColor(slider.pixel(x, y)).hsvSaturation() > 100;
+            }
+            return accent;
+        };
+        QVERIFY(accentPixels() > 0);
+        clickButton(w.SoundOption->button(0));
+        QCOMPARE(accentPixels(), 0);
     }
 
     // What assistive technology reads: every games-list line, each panel's

@@ -7,6 +7,7 @@
 #include "ui/Look/CaptionFit.h"
 #include "ui/Look/DesignFonts.h"
 #include "ui/Look/DesignUnits.h"
+#include "ui/Look/DisabledLook.h"
 #include "ui/Look/DrawnIcons.h"
 #include "ui/MainForm/GamesList.h"
 #include "ui/MainForm/OptionButton.h"
@@ -91,6 +92,7 @@ void MainForm::buildControls()
     setWindowTitle(QStringLiteral("brindle's ZOOTfront"));
     setWindowIcon(handheldIcon());
     setFont(windowFont());
+    keepDisabledLook(this);
     setFixedSize(px(5772), px(5664));
 
     // In the design's order of creation, which is also the stacking order.
