@@ -23,7 +23,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
 #include <QPlainTextEdit>
 #include <QProgressDialog>
 #include <QPushButton>
@@ -118,23 +117,24 @@ struct Launcher {
     MainForm window;
 };
 
-// How much ink text leaves in font: the darkness of black on white, summed.
-qreal inkOf(const QFont &font, const QString &text)
+// How much ink control's caption leaves when it is drawn at a device pixel
+// ratio: the darkness of the control drawn with the caption, less without it.
+qreal captionInk(QWidget *control, const QString &caption, qreal pixelRatio)
 {
-    const QFontMetrics metrics(font);
-    QImage image(metrics.horizontalAdvance(text) + 2 * metrics.height(), 2 * metrics.height(), QImage::Format_RGB32);
-    image.fill(Qt::white);
-    QPainter painter(&image);
-    painter.setFont(font);
-    painter.setPen(Qt::black);
-    painter.drawText(metrics.height(), metrics.height() + metrics.ascent() / 2, text);
-    painter.end();
-    qreal ink = 0;
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x)
-            ink += (255 - qGray(image.pixel(x, y))) / 255.0;
-    }
-    return ink;
+    const auto darkness = [&](const QString &text) {
+        control->setProperty("text", text);
+        QImage image(control->size() * pixelRatio, QImage::Format_RGB32);
+        image.setDevicePixelRatio(pixelRatio);
+        image.fill(Qt::white);
+        control->render(&image);
+        qreal sum = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x)
+                sum += (255 - qGray(image.pixel(x, y))) / 255.0;
+        }
+        return sum;
+    };
+    return darkness(caption) - darkness(QString());
 }
 
 // The contrast ratio of two colours by WCAG 2's relative luminance.
@@ -818,22 +818,30 @@ private slots:
         QCOMPARE(scales.size(), 1);
     }
 
-    // Bold captions have bold strokes: in the fonts the windows use, "Play"
-    // and the About window's version line leave clearly more ink than the
-    // same texts at normal weight.
+    // Bold captions have bold strokes at every scale: "Play" and the About
+    // window's version line, drawn by their controls, leave clearly more ink
+    // than in the same font at normal weight.
+    void boldCaptionsAreBold_data()
+    {
+        QTest::addColumn<qreal>("pixelRatio");
+        QTest::newRow("scale 1") << 1.0;
+        QTest::newRow("scale 2") << 2.0;
+    }
     void boldCaptionsAreBold()
     {
+        QFETCH(qreal, pixelRatio);
         AppFolder folder;
         Launcher launcher(folder);
         FrmAboutkel about(launcher.platform, nullptr);
-        const QList<std::pair<QFont, QString>> captions{{launcher.window.Command2->font(), QStringLiteral("Play")},
-                                                        {about.Label1->font(), about.Label1->text()}};
-        for (const auto &[bold, text] : captions) {
-            QVERIFY(bold.bold());
-            QFont regular = bold;
+        for (QWidget *control : {static_cast<QWidget *>(launcher.window.Command2), static_cast<QWidget *>(about.Label1)}) {
+            const QString caption = control->property("text").toString();
+            QVERIFY(control->font().bold());
+            const qreal bold = captionInk(control, caption, pixelRatio);
+            QFont regular = control->font();
             regular.setBold(false);
-            const qreal ratio = inkOf(bold, text) / inkOf(regular, text);
-            QVERIFY2(ratio > 1.25, qPrintable(QStringLiteral("%1: %2").arg(text).arg(ratio)));
+            control->setFont(regular);
+            const qreal ratio = bold / captionInk(control, caption, pixelRatio);
+            QVERIFY2(ratio > 1.3, qPrintable(QStringLiteral("%1: %2").arg(caption).arg(ratio)));
         }
     }
 

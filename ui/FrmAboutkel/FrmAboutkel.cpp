@@ -4,6 +4,7 @@
 #include "platform/PathJoin.h"
 #include "platform/Platform.h"
 #include "ui/FrmAboutkel/MakerLinks.h"
+#include "ui/Look/BoldStrokes.h"
 #include "ui/Look/CaptionFit.h"
 #include "ui/Look/DesignFonts.h"
 #include "ui/Look/DesignUnits.h"
@@ -77,6 +78,7 @@ FrmAboutkel::FrmAboutkel(Platform &platform, QWidget *owner)
     Label1 = centredLabel(this, "Label1", versionLine(platform), twipsRect(120, 1320, 2772, 252));
 
     fitCaptions(this);
+    keepBoldStrokes(this);
 
     setTabOrder(Command3, Command1);
     setTabOrder(Command1, Command2);

@@ -4,6 +4,7 @@
 #include "ui/MainForm/MainForm.h"
 
 #include "options/OptionTable.h"
+#include "ui/Look/BoldStrokes.h"
 #include "ui/Look/CaptionFit.h"
 #include "ui/Look/DesignFonts.h"
 #include "ui/Look/DesignUnits.h"
@@ -106,6 +107,7 @@ void MainForm::buildControls()
     AltCmdCheck = checkBox(this, option::AltCmdCheck, QStringLiteral("Use other:"), twipsRect(120, 4800, 1212, 252));
     setDesignTabOrder();
     fitCaptions(this);
+    keepBoldStrokes(this);
 }
 
 void MainForm::buildStatusBar()
