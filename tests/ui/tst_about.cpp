@@ -2,6 +2,7 @@
 #include "tests/support/AppFolder.h"
 #include "tests/support/RecordingPlatform.h"
 #include "ui/FrmAboutkel/FrmAboutkel.h"
+#include "ui/Look/DrawnIcons.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -11,6 +12,34 @@
 using namespace zoot;
 using zoot::test::AppFolder;
 using zoot::test::RecordingPlatform;
+
+namespace {
+
+// control drawn at a device pixel ratio, on white.
+QImage drawnAt(QWidget *control, qreal pixelRatio)
+{
+    QImage image(control->size() * pixelRatio, QImage::Format_RGB32);
+    image.setDevicePixelRatio(pixelRatio);
+    image.fill(Qt::white);
+    control->render(&image);
+    return image;
+}
+
+// How sharp a picture's edges are: the squared steps of its opacity between
+// neighbouring pixels, summed.
+double sharpness(const QImage &picture)
+{
+    double sum = 0;
+    for (int y = 0; y + 1 < picture.height(); ++y) {
+        for (int x = 0; x + 1 < picture.width(); ++x) {
+            const int here = qAlpha(picture.pixel(x, y));
+            sum += std::pow(here - qAlpha(picture.pixel(x + 1, y)), 2) + std::pow(here - qAlpha(picture.pixel(x, y + 1)), 2);
+        }
+    }
+    return sum;
+}
+
+} // namespace
 
 class AboutTest : public QObject {
     Q_OBJECT
@@ -82,6 +111,51 @@ private slots:
         if (!target.isEmpty()) {
             QCOMPARE(platform.opens.first().target, target);
             QCOMPARE(platform.opens.first().workingFolder, folder.path());
+        }
+    }
+
+    // At every scale the homepage button's caption keeps clear of the
+    // button's frame, its lowest ink at least a pixel above the frame's lines.
+    void homepageCaptionClearOfTheFrame_data()
+    {
+        QTest::addColumn<qreal>("pixelRatio");
+        for (const qreal ratio : {1.0, 1.25, 1.5, 2.0})
+            QTest::addRow("scale %g", ratio) << ratio;
+    }
+    void homepageCaptionClearOfTheFrame()
+    {
+        QFETCH(qreal, pixelRatio);
+        FrmAboutkel about(platform, nullptr);
+        QToolButton *button = about.Command3;
+        const QImage captioned = drawnAt(button, pixelRatio);
+        button->setText(QString());
+        const QImage bare = drawnAt(button, pixelRatio);
+        int lowestInk = -1;
+        for (int y = 0; y < bare.height(); ++y) {
+            for (int x = 0; x < bare.width(); ++x) {
+                if (std::abs(qGray(captioned.pixel(x, y)) - qGray(bare.pixel(x, y))) > 32)
+                    lowestInk = y;
+            }
+        }
+        QVERIFY(lowestInk > 0);
+
+        // The frame's two lines (its edge and the light line inside it) and a pixel of room.
+        QVERIFY2(lowestInk < (button->height() - 3) * pixelRatio,
+                 qPrintable(QStringLiteral("ink down to row %1 of %2").arg(lowestInk).arg(bare.height())));
+    }
+
+    // The pictures are drawn for the device pixels they are shown on: at
+    // scale 2, sharper than the scale-1 picture, or the larger one, enlarged.
+    void picturesDrawnForTheScale()
+    {
+        FrmAboutkel about(platform, nullptr);
+        for (const QIcon &icon : {about.Command3->icon(), handheldIcon()}) {
+            const QImage drawn = icon.pixmap(QSize(32, 32), 2.0).toImage();
+            QCOMPARE(drawn.size(), QSize(64, 64));
+            const QSize largest = icon.availableSizes().constLast();
+            const QImage enlarged = icon.pixmap(largest, 1.0).toImage().scaled(64, 64, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+
+            QVERIFY(sharpness(drawn) > 1.2 * sharpness(enlarged));
         }
     }
 

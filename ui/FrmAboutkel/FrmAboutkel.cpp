@@ -10,6 +10,7 @@
 #include "ui/Look/DesignUnits.h"
 #include "ui/Look/DrawnIcons.h"
 #include "ui/Look/EnterKey.h"
+#include "ui/Look/PictureButton.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -63,7 +64,7 @@ FrmAboutkel::FrmAboutkel(Platform &platform, QWidget *owner)
     Command2 = pushButton(this, "Command2", QStringLiteral("Doc"), twipsRect(120, 1920, 852, 372), large);
     Command1 = pushButton(this, "Command1", QStringLiteral("Ok"), twipsRect(2040, 1920, 852, 372), large);
 
-    Command3 = new QToolButton(this);
+    Command3 = new PictureButton(this);
     Command3->setObjectName(QStringLiteral("Command3"));
     Command3->setText(QStringLiteral("brindle homepage"));
     Command3->setGeometry(twipsRect(720, 120, 1572, 732));
