@@ -159,6 +159,23 @@ private slots:
         }
     }
 
+    // The window shows no icon, though its owner has one, and is centred on
+    // its owner, which is its transient parent.
+    void overItsOwner()
+    {
+        QWidget owner;
+        owner.setWindowIcon(handheldIcon());
+        owner.setGeometry(120, 90, 385, 378);
+        owner.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&owner));
+        FrmAboutkel about(platform, &owner);
+        QVERIFY(open(about));
+        QVERIFY(about.windowIcon().isNull());
+        QVERIFY(about.windowHandle()->icon().isNull());
+        QCOMPARE(about.windowHandle()->transientParent(), owner.windowHandle());
+        QVERIFY((about.geometry().center() - owner.geometry().center()).manhattanLength() <= 1);
+    }
+
     void layout()
     {
         FrmAboutkel about(platform, nullptr);

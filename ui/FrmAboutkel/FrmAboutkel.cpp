@@ -54,6 +54,8 @@ FrmAboutkel::FrmAboutkel(Platform &platform, QWidget *owner)
 {
     setObjectName(QStringLiteral("FrmAboutkel"));
     setWindowTitle(QStringLiteral("About..."));
+    // No icon, rather than the owner's, which a window inherits.
+    setWindowIcon(QIcon());
     setModal(true);
     setFixedSize(px(3012), px(2412));
 
@@ -117,9 +119,11 @@ void FrmAboutkel::keyPressEvent(QKeyEvent *event)
 
 void FrmAboutkel::showEvent(QShowEvent *event)
 {
+    // Centred on the owner by QDialog itself where the window system lets a
+    // program place its windows (allowing for the frames); elsewhere the
+    // owner is the window's transient parent, which the compositor places
+    // it over.
     QDialog::showEvent(event);
-    if (parentWidget())
-        move(parentWidget()->frameGeometry().center() - rect().center());
     Command3->setFocus(Qt::OtherFocusReason);
 }
 
