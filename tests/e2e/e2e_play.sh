@@ -5,7 +5,8 @@
 # pressed with real X pointer events; then the stand-in's arguments and the
 # saved settings file are checked, and that the launcher is still open with
 # nothing in its log from the sanitizers (when built with them).
-# The window must carry its icon on the X server.
+# The window must carry its icon on the X server; the About window, opened
+# with "?", none, and it must be centred on the launcher.
 # Usage: e2e_play.sh BUILD_DIR. Exit 77 (skipped) when Xvfb, xdotool or xprop is missing.
 set -euo pipefail
 build=$1
@@ -87,6 +88,26 @@ for line in "[Options]" "SoundOption=1" "CgbOption=0" "ResCombo=0" "VolumeSlider
   grep -qxF "$line" "$conf" || fail "the settings file lacks '$line':
 $(cat "$conf")"
 done
+# "?" opens the About window centred on the launcher's (within a pixel; there
+# is no window manager, so no frames), with no icon, neither its own nor the
+# launcher's; "Ok" closes it.
+xdotool mousemove --window "$window" 188 340 click 1
+about=$(timeout 10 xdotool search --sync --onlyvisible --name '^About\.\.\.$' | head -n1) \
+  || fail "the About window did not appear: $(cat "$work/program.log")"
+doubled_centre() {
+  local X Y WIDTH HEIGHT SCREEN WINDOW
+  eval "$(xdotool getwindowgeometry --shell "$1")"
+  echo "$((2 * X + WIDTH)) $((2 * Y + HEIGHT))"
+}
+read -r mx my <<<"$(doubled_centre "$window")"
+read -r ax ay <<<"$(doubled_centre "$about")"
+(( mx - ax <= 2 && ax - mx <= 2 && my - ay <= 2 && ay - my <= 2 )) \
+  || fail "the About window is not centred on the launcher: centres (doubled) $ax,$ay and $mx,$my"
+! xprop -id "$about" _NET_WM_ICON | grep -q 'Icon' || fail "the About window carries an icon"
+xdotool mousemove --window "$about" 164 140 click 1
+for _ in $(seq 50); do xdotool search --onlyvisible --name '^About\.\.\.$' >/dev/null || break; sleep 0.1; done
+! xdotool search --onlyvisible --name '^About\.\.\.$' >/dev/null || fail "\"Ok\" did not close the About window"
+
 # Under the sanitizers a finding ends the program and is written to its log;
 # a second lets what the launch set off run.
 sleep 1

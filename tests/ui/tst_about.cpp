@@ -173,7 +173,7 @@ private slots:
         QVERIFY(about.windowIcon().isNull());
         QVERIFY(about.windowHandle()->icon().isNull());
         QCOMPARE(about.windowHandle()->transientParent(), owner.windowHandle());
-        QVERIFY((about.geometry().center() - owner.geometry().center()).manhattanLength() <= 1);
+        QVERIFY((about.frameGeometry().center() - owner.frameGeometry().center()).manhattanLength() <= 1);
     }
 
     void layout()

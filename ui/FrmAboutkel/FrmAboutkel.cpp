@@ -15,7 +15,10 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QToolButton>
+
+#include <algorithm>
 
 namespace zoot {
 
@@ -119,11 +122,25 @@ void FrmAboutkel::keyPressEvent(QKeyEvent *event)
 
 void FrmAboutkel::showEvent(QShowEvent *event)
 {
-    // Centred on the owner by QDialog itself where the window system lets a
-    // program place its windows (allowing for the frames); elsewhere the
-    // owner is the window's transient parent, which the compositor places
-    // it over.
     QDialog::showEvent(event);
+    // Centred on the owner, frame on frame, before the window is mapped,
+    // where the window system lets a program place its windows (X11); its
+    // frame is taken to be as wide as the owner's, as it is not known before.
+    // QDialog's own guess assumes a 10 by 40 pixel frame where the owner has
+    // none. Where programs cannot place windows (Wayland), the owner is the
+    // window's transient parent, over which the compositor places it.
+    if (const QWidget *owner = parentWidget()) {
+        const QRect ownerFrame = owner->frameGeometry();
+        const QRect ownerInside = owner->geometry();
+        const QSize frame = size() + ownerFrame.size() - ownerInside.size();
+        QPoint topLeft = ownerFrame.center() - QPoint(frame.width() / 2, frame.height() / 2);
+        if (const QScreen *screen = owner->screen()) {
+            const QRect room = screen->availableGeometry();
+            topLeft.setX(std::clamp(topLeft.x(), room.left(), std::max(room.left(), room.right() + 1 - frame.width())));
+            topLeft.setY(std::clamp(topLeft.y(), room.top(), std::max(room.top(), room.bottom() + 1 - frame.height())));
+        }
+        move(topLeft);
+    }
     Command3->setFocus(Qt::OtherFocusReason);
 }
 
