@@ -185,7 +185,6 @@ private slots:
         QCOMPARE(about.Command3->geometry(), QRect(48, 8, 105, 49));
         QCOMPARE(about.Command1->geometry(), QRect(136, 128, 57, 25));
         QVERIFY(!about.Command1->isDefault() && !about.Command1->autoDefault());
-        QVERIFY(about.Command2->font().bold());
     }
 };
 

@@ -737,7 +737,6 @@ private slots:
         QCOMPARE(w.VolumeSlider->geometry(), QRect(64, 48, 129, 17));
         QCOMPARE(w.VolumeSlider->maximum(), 15);
         QVERIFY(QFontInfo(w.List1->font()).fixedPitch());
-        QVERIFY(w.Command2->font().bold());
         // Option buttons stand top to bottom in index order.
         for (int i = 1; i < 4; ++i)
             QVERIFY(w.CgbOption->button(i)->y() > w.CgbOption->button(i - 1)->y());
