@@ -1,8 +1,12 @@
 // SPDX-License-Identifier: MIT
-// zoot-screenshot APPFOLDER OUT.png
+// zoot-screenshot [--dark] [--about] APPFOLDER OUT.png
 // Draws the main window as it stands after start-up on APPFOLDER, with fresh
-// default options, into a PNG file.
+// default options, into a PNG file; with --about, the About window opened
+// over it; with --dark, in a dark desktop palette. The scale is Qt's
+// (QT_SCALE_FACTOR).
 #include "platform/QtPlatform.h"
+#include "tools/DemoPalette.h"
+#include "ui/FrmAboutkel/FrmAboutkel.h"
 #include "ui/MainForm/MainForm.h"
 #include "ui/MainForm/Messages.h"
 
@@ -15,19 +19,30 @@ int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
     QTextStream err(stderr);
-    if (app.arguments().size() != 3) {
-        err << "usage: zoot-screenshot APPFOLDER OUT.png\n";
+    QStringList arguments = app.arguments().mid(1);
+    const bool dark = arguments.removeAll(QStringLiteral("--dark")) > 0;
+    const bool about = arguments.removeAll(QStringLiteral("--about")) > 0;
+    if (arguments.size() != 2) {
+        err << "usage: zoot-screenshot [--dark] [--about] APPFOLDER OUT.png\n";
         return 2;
     }
+    if (dark)
+        QApplication::setPalette(zoot::tools::darkPalette());
     QTemporaryDir settings;
-    zoot::QtPlatform platform(app.arguments().at(1), settings.filePath(QStringLiteral("ZOOTfront.conf")));
+    zoot::QtPlatform platform(arguments.at(0), settings.filePath(QStringLiteral("ZOOTfront.conf")));
     zoot::ModalMessages messages(platform.applicationTitle());
     zoot::MainForm window(platform, messages);
     window.load();
     window.show();
+    zoot::FrmAboutkel aboutWindow(platform, &window);
+    QWidget *shown = &window;
+    if (about) {
+        aboutWindow.show();
+        shown = &aboutWindow;
+    }
     QApplication::processEvents();
-    if (!window.grab().save(app.arguments().at(2))) {
-        err << "zoot-screenshot: cannot write " << app.arguments().at(2) << "\n";
+    if (!shown->grab().save(arguments.at(1))) {
+        err << "zoot-screenshot: cannot write " << arguments.at(1) << "\n";
         return 1;
     }
     return 0;

@@ -6,8 +6,9 @@
 # events; then the stand-in's arguments and the saved settings file are
 # checked, and that the launcher is still open with nothing in its log from
 # the sanitizers (when built with them). The window must carry its icon on
-# the X server. Then "?" and "Doc": the document opener must be asked for the
-# installed user guide.
+# the X server. Then "?": the About window carries no icon and is centred on
+# the launcher, and its "Doc" asks the document opener for the installed user
+# guide.
 # Usage: e2e_play.sh SOURCE_DIR BUILD_DIR. Exit 77 (skipped) when Xvfb, xdotool or xprop is missing.
 set -euo pipefail
 source=$1
@@ -59,13 +60,30 @@ $(cat "$conf")"
 done
 check_still_running "$launcher" "$work/program.log"
 
-# "?" beside "Play", then "Doc" at the About window's bottom left.
-xdotool mousemove --window "$window" 188 340 click 1
-about=$(timeout 10 xdotool search --sync --onlyvisible --name "^About\.\.\.$" | head -n1) \
+# "?" opens the About window centred on the launcher's (within a pixel; there
+# is no window manager, so no frames), with no icon, neither its own nor the
+# launcher's.
+xdotool mousemove --window "$window" $(at 2826 5106) click 1
+about=$(timeout 10 xdotool search --sync --onlyvisible --name '^About\.\.\.$' | head -n1) \
   || fail "the About window did not appear: $(cat "$work/program.log")"
-sleep 0.3
-xdotool mousemove --window "$about" 36 140 click 1
+doubled_centre() {
+  local X Y WIDTH HEIGHT SCREEN WINDOW
+  eval "$(xdotool getwindowgeometry --shell "$1")"
+  echo "$((2 * X + WIDTH)) $((2 * Y + HEIGHT))"
+}
+read -r mx my <<<"$(doubled_centre "$window")"
+read -r ax ay <<<"$(doubled_centre "$about")"
+(( mx - ax <= 2 && ax - mx <= 2 && my - ay <= 2 && ay - my <= 2 )) \
+  || fail "the About window is not centred on the launcher: centres (doubled) $ax,$ay and $mx,$my"
+! xprop -id "$about" _NET_WM_ICON | grep -q 'Icon' || fail "the About window carries an icon"
+
+# "Doc", at the About window's bottom left (3012 by 2412 twips), opens the
+# installed user guide and closes the window.
+eval "$(xdotool getwindowgeometry --shell "$about")"
+xdotool mousemove --window "$about" $((546 * WIDTH / 3012)) $((2106 * HEIGHT / 2412)) click 1
 wait_for "$work/opened" || fail "\"Doc\" did not start the document opener: $(cat "$work/program.log")"
 [ "$(cat "$work/opened")" = "$app/ZOOTfront.txt" ] || fail "\"Doc\" asked the opener for: $(cat "$work/opened")"
 cmp -s "$app/ZOOTfront.txt" "$source/docs/ZOOTfront.txt" || fail "the installed $app/ZOOTfront.txt is not the user guide"
-echo "PASS: the emulator got the chosen game and options, the settings were saved, and \"Doc\" opens the installed user guide"
+for _ in $(seq 50); do xdotool search --onlyvisible --name '^About\.\.\.$' >/dev/null || break; sleep 0.1; done
+! xdotool search --onlyvisible --name '^About\.\.\.$' >/dev/null || fail "\"Doc\" did not close the About window"
+echo "PASS: the emulator got the chosen game and options, the settings were saved, the About window is centred without an icon, and \"Doc\" opens the installed user guide"

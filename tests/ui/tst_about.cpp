@@ -2,6 +2,7 @@
 #include "tests/support/AppFolder.h"
 #include "tests/support/RecordingPlatform.h"
 #include "ui/FrmAboutkel/FrmAboutkel.h"
+#include "ui/Look/DrawnIcons.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -12,8 +13,36 @@ using namespace zoot;
 using zoot::test::AppFolder;
 using zoot::test::RecordingPlatform;
 
+namespace {
+
 // A rectangle given in twips, 15 to a pixel.
 QRect twips(int l, int t, int w, int h) { return QRect(qRound(l / 15.0), qRound(t / 15.0), qRound(w / 15.0), qRound(h / 15.0)); }
+
+// control drawn at a device pixel ratio, on white.
+QImage drawnAt(QWidget *control, qreal pixelRatio)
+{
+    QImage image(control->size() * pixelRatio, QImage::Format_RGB32);
+    image.setDevicePixelRatio(pixelRatio);
+    image.fill(Qt::white);
+    control->render(&image);
+    return image;
+}
+
+// How sharp a picture's edges are: the squared steps of its opacity between
+// neighbouring pixels, summed.
+double sharpness(const QImage &picture)
+{
+    double sum = 0;
+    for (int y = 0; y + 1 < picture.height(); ++y) {
+        for (int x = 0; x + 1 < picture.width(); ++x) {
+            const int here = qAlpha(picture.pixel(x, y));
+            sum += std::pow(here - qAlpha(picture.pixel(x + 1, y)), 2) + std::pow(here - qAlpha(picture.pixel(x, y + 1)), 2);
+        }
+    }
+    return sum;
+}
+
+} // namespace
 
 class AboutTest : public QObject {
     Q_OBJECT
@@ -88,6 +117,68 @@ private slots:
         }
     }
 
+    // At every scale the homepage button's caption keeps clear of the
+    // button's frame, its lowest ink at least a pixel above the frame's lines.
+    void homepageCaptionClearOfTheFrame_data()
+    {
+        QTest::addColumn<qreal>("pixelRatio");
+        for (const qreal ratio : {1.0, 1.25, 1.5, 2.0})
+            QTest::addRow("scale %g", ratio) << ratio;
+    }
+    void homepageCaptionClearOfTheFrame()
+    {
+        QFETCH(qreal, pixelRatio);
+        FrmAboutkel about(platform, nullptr);
+        QToolButton *button = about.Command3;
+        const QImage captioned = drawnAt(button, pixelRatio);
+        button->setText(QString());
+        const QImage bare = drawnAt(button, pixelRatio);
+        int lowestInk = -1;
+        for (int y = 0; y < bare.height(); ++y) {
+            for (int x = 0; x < bare.width(); ++x) {
+                if (std::abs(qGray(captioned.pixel(x, y)) - qGray(bare.pixel(x, y))) > 32)
+                    lowestInk = y;
+            }
+        }
+        QVERIFY(lowestInk > 0);
+
+        // The frame's two lines (its edge and the light line inside it) and a pixel of room.
+        QVERIFY2(lowestInk < (button->height() - 3) * pixelRatio,
+                 qPrintable(QStringLiteral("ink down to row %1 of %2").arg(lowestInk).arg(bare.height())));
+    }
+
+    // The pictures are drawn for the device pixels they are shown on: at
+    // scale 2, sharper than the scale-1 picture, or the larger one, enlarged.
+    void picturesDrawnForTheScale()
+    {
+        FrmAboutkel about(platform, nullptr);
+        for (const QIcon &icon : {about.Command3->icon(), handheldIcon()}) {
+            const QImage drawn = icon.pixmap(QSize(32, 32), 2.0).toImage();
+            QCOMPARE(drawn.size(), QSize(64, 64));
+            const QSize largest = icon.availableSizes().constLast();
+            const QImage enlarged = icon.pixmap(largest, 1.0).toImage().scaled(64, 64, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+
+            QVERIFY(sharpness(drawn) > 1.2 * sharpness(enlarged));
+        }
+    }
+
+    // The window shows no icon, though its owner has one, and is centred on
+    // its owner, which is its transient parent.
+    void overItsOwner()
+    {
+        QWidget owner;
+        owner.setWindowIcon(handheldIcon());
+        owner.setGeometry(120, 90, 385, 378);
+        owner.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&owner));
+        FrmAboutkel about(platform, &owner);
+        QVERIFY(open(about));
+        QVERIFY(about.windowIcon().isNull());
+        QVERIFY(about.windowHandle()->icon().isNull());
+        QCOMPARE(about.windowHandle()->transientParent(), owner.windowHandle());
+        QVERIFY((about.frameGeometry().center() - owner.frameGeometry().center()).manhattanLength() <= 1);
+    }
+
     void layout()
     {
         FrmAboutkel about(platform, nullptr);
@@ -97,7 +188,6 @@ private slots:
         QCOMPARE(about.Command3->geometry(), twips(720, 120, 1572, 732));
         QCOMPARE(about.Command1->geometry(), twips(2040, 1920, 852, 372));
         QVERIFY(!about.Command1->isDefault() && !about.Command1->autoDefault());
-        QVERIFY(about.Command2->font().bold());
     }
 };
 

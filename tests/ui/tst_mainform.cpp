@@ -3,6 +3,7 @@
 #include "tests/support/AppFolder.h"
 #include "tests/support/RecordingMessages.h"
 #include "tests/support/RecordingPlatform.h"
+#include "tools/DemoPalette.h"
 #include "tools/DemoPictures.h"
 #include "ui/FrmAboutkel/FrmAboutkel.h"
 #include "ui/Look/CaptionFit.h"
@@ -17,6 +18,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDialog>
 #include <QFontDatabase>
 #include <QGroupBox>
 #include <QLabel>
@@ -118,6 +120,41 @@ struct Launcher {
     RecordingMessages messages;
     MainForm window;
 };
+
+// How much ink control's caption leaves when it is drawn at a device pixel
+// ratio: the darkness of the control drawn with the caption, less without it.
+qreal captionInk(QWidget *control, const QString &caption, qreal pixelRatio)
+{
+    const auto darkness = [&](const QString &text) {
+        control->setProperty("text", text);
+        QImage image(control->size() * pixelRatio, QImage::Format_RGB32);
+        image.setDevicePixelRatio(pixelRatio);
+        image.fill(Qt::white);
+        control->render(&image);
+        qreal sum = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x)
+                sum += (255 - qGray(image.pixel(x, y))) / 255.0;
+        }
+        return sum;
+    };
+    return darkness(caption) - darkness(QString());
+}
+
+// The contrast ratio of two colours by WCAG 2's relative luminance.
+double wcagContrast(QRgb a, QRgb b)
+{
+    const auto luminance = [](QRgb rgb) {
+        const auto linear = [](int value) {
+            const double v = value / 255.0;
+            return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * linear(qRed(rgb)) + 0.7152 * linear(qGreen(rgb)) + 0.0722 * linear(qBlue(rgb));
+    };
+    const double x = luminance(a);
+    const double y = luminance(b);
+    return (std::max(x, y) + 0.05) / (std::min(x, y) + 0.05);
+}
 
 QProgressDialog *visibleProgressWindow()
 {
@@ -455,6 +492,40 @@ private slots:
         QCOMPARE(folder.savedOption("NoCRCCheck"), QStringLiteral("1"));
     }
 
+    // "Play" is drawn sunk while a mouse button holds it, and launches once,
+    // on the press. When the press opens a modal box, which takes the
+    // release, the button does not stay down.
+    void playShowsItsPress()
+    {
+        AppFolder folder;
+        folder.addImage(QStringLiteral("game.gb"), "GAME");
+        Launcher launcher(folder);
+        QVERIFY(launcher.start());
+        MainForm &w = launcher.window;
+        QWindow *window = w.windowHandle();
+        const QPoint play = w.Command2->mapTo(&w, w.Command2->rect().center());
+        QTest::mousePress(window, Qt::LeftButton, {}, play);
+        QVERIFY(w.Command2->isDown());
+        QCOMPARE(launcher.platform.starts.size(), 1);
+        QTest::mouseRelease(window, Qt::LeftButton, {}, play);
+        QVERIFY(!w.Command2->isDown());
+        QCOMPARE(launcher.platform.starts.size(), 1);
+
+        QDialog box(&w);
+        connect(w.Command2, &PressButton::mousePressed, &box, &QDialog::exec);
+        bool downUnderTheBox = true;
+        QTimer::singleShot(0, &box, [&] {
+            QVERIFY(QTest::qWaitForWindowExposed(&box));
+            downUnderTheBox = w.Command2->isDown();
+            QTest::mouseRelease(box.windowHandle(), Qt::LeftButton, {}, box.rect().center());
+            box.close();
+        });
+        QTest::mousePress(window, Qt::LeftButton, {}, play);
+        QVERIFY(!downUnderTheBox);
+        QVERIFY(!w.Command2->isDown());
+        QCOMPARE(launcher.platform.starts.size(), 2);
+    }
+
     // Any button but the left one on "Play" shows the command line and starts
     // nothing. With "Use other:" checked and nothing in its box, the left one
     // starts nothing either (the image would be the program) and says why;
@@ -631,7 +702,7 @@ private slots:
     }
 
     // Tab follows the design's order; it enters a group of option buttons at
-    // the selected one, and the arrow keys move the selection in the group.
+    // the selected one.
     void keyboardFocus()
     {
         AppFolder folder;
@@ -651,14 +722,45 @@ private slots:
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             QCOMPARE(QApplication::focusWidget(), next);
         }
-        w.CgbOption->button(2)->setFocus(Qt::TabFocusReason);
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
-        QCOMPARE(w.CgbOption->checkedId(), 3);
-        QCOMPARE(QApplication::focusWidget(), w.CgbOption->button(3));
         // "Super GameBoy" comes late in the tab order: the group is passed by.
+        w.CgbOption->button(3)->click();
         w.NoCRCCheck->setFocus(Qt::TabFocusReason);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), w.SoundOption->button(1));
+    }
+
+    // The arrow keys walk a group of option buttons in index order, top to
+    // bottom, selecting each, and go round at both ends.
+    void arrowKeysWalkTheOptionGroups_data()
+    {
+        QTest::addColumn<QString>("group");
+        QTest::addColumn<QList<Qt::Key>>("keys");
+        QTest::addColumn<QList<int>>("selected"); // after each key, from index 0
+        const QList<Qt::Key> forward{Qt::Key_Down, Qt::Key_Right, Qt::Key_Down, Qt::Key_Right, Qt::Key_Down};
+        const QList<Qt::Key> back{Qt::Key_Up, Qt::Key_Left, Qt::Key_Up, Qt::Key_Left, Qt::Key_Up};
+        QTest::newRow("GB modes, Down and Right") << "CgbOption" << forward << QList<int>{1, 2, 3, 0, 1};
+        QTest::newRow("GB modes, Up and Left") << "CgbOption" << back << QList<int>{3, 2, 1, 0, 3};
+        QTest::newRow("Sound, Down and Right") << "SoundOption" << forward.mid(0, 3) << QList<int>{1, 0, 1};
+        QTest::newRow("Sound, Up and Left") << "SoundOption" << back.mid(0, 3) << QList<int>{1, 0, 1};
+    }
+    void arrowKeysWalkTheOptionGroups()
+    {
+        QFETCH(QString, group);
+        QFETCH(QList<Qt::Key>, keys);
+        QFETCH(QList<int>, selected);
+        AppFolder folder;
+        Launcher launcher(folder);
+        QVERIFY(launcher.start());
+        QApplication::setActiveWindow(&launcher.window);
+        QVERIFY(QTest::qWaitForWindowActive(&launcher.window));
+        const QButtonGroup *options = launcher.window.findChild<QButtonGroup *>(group);
+        options->button(0)->click();
+        options->button(0)->setFocus(Qt::TabFocusReason);
+        for (qsizetype i = 0; i < keys.size(); ++i) {
+            QTest::keyClick(QApplication::focusWidget(), keys.at(i));
+            QCOMPARE(options->checkedId(), selected.at(i));
+            QCOMPARE(QApplication::focusWidget(), options->button(selected.at(i)));
+        }
     }
 
     // The window before and after start-up on an empty Roms folder.
@@ -683,7 +785,6 @@ private slots:
         QCOMPARE(w.VolumeSlider->geometry(), twips(960, 720, 1932, 252));
         QCOMPARE(w.VolumeSlider->maximum(), 15);
         QVERIFY(QFontInfo(w.List1->font()).fixedPitch());
-        QVERIFY(w.Command2->font().bold());
         // Option buttons stand top to bottom in index order.
         for (int i = 1; i < 4; ++i)
             QVERIFY(w.CgbOption->button(i)->y() > w.CgbOption->button(i - 1)->y());
@@ -768,6 +869,95 @@ private slots:
         // The main window's captions do not fit the fallback unshrunk.
         if (face.isEmpty() || !about)
             QCOMPARE(*scales.begin() < 100, !face.isEmpty());
+    }
+
+    // Bold captions have bold strokes at every scale: "Play" and the About
+    // window's version line, drawn by their controls, leave clearly more ink
+    // than in the same font at normal weight.
+    void boldCaptionsAreBold_data()
+    {
+        QTest::addColumn<qreal>("pixelRatio");
+        QTest::newRow("scale 1") << 1.0;
+        QTest::newRow("scale 2") << 2.0;
+    }
+    void boldCaptionsAreBold()
+    {
+        QFETCH(qreal, pixelRatio);
+        AppFolder folder;
+        Launcher launcher(folder);
+        FrmAboutkel about(launcher.platform, nullptr);
+        for (QWidget *control : {static_cast<QWidget *>(launcher.window.Command2), static_cast<QWidget *>(about.Label1)}) {
+            const QString caption = control->property("text").toString();
+            QVERIFY(control->font().bold());
+            const qreal bold = captionInk(control, caption, pixelRatio);
+            QFont regular = control->font();
+            regular.setBold(false);
+            control->setFont(regular);
+            const qreal ratio = bold / captionInk(control, caption, pixelRatio);
+            QVERIFY2(ratio > 1.3, qPrintable(QStringLiteral("%1: %2").arg(caption).arg(ratio)));
+        }
+    }
+
+    // In a light and a dark palette, the text of a lit status panel stands
+    // out from the same text unlit by at least 3:1, compared at the pixel
+    // where the lit text is inked most strongly; and the disabled volume
+    // slider shows none of the accent colour that the enabled one shows;
+    // also when the desktop's palette changes while the window is open.
+    void disabledControlsLookDisabled_data()
+    {
+        QTest::addColumn<QPalette>("palette");
+        QTest::addColumn<bool>("changed"); // given after start-up
+        QTest::newRow("light") << QApplication::style()->standardPalette() << false;
+        QTest::newRow("dark") << tools::darkPalette() << false;
+        QTest::newRow("dark, changed to") << tools::darkPalette() << true;
+    }
+    void disabledControlsLookDisabled()
+    {
+        QFETCH(QPalette, palette);
+        QFETCH(bool, changed);
+        const QPalette before = QApplication::palette();
+        const auto restore = qScopeGuard([&] { QApplication::setPalette(before); });
+        if (!changed)
+            QApplication::setPalette(palette);
+        AppFolder folder;
+        folder.addImage(QStringLiteral("both.gb"), "A BOTH", 0x80, 0x03);
+        folder.addImage(QStringLiteral("plain.gb"), "B PLAIN");
+        folder.writeOptions("SoundOption=1\n");
+        Launcher launcher(folder);
+        QVERIFY(launcher.start());
+        if (changed) {
+            QApplication::setPalette(palette);
+            QCoreApplication::processEvents();
+        }
+        MainForm &w = launcher.window;
+        for (const QString &key : {kSgbPanel, kCgbPanel}) {
+            w.List1->selectRow(0);
+            const QImage lit = launcher.panel(key)->grab().toImage();
+            w.List1->selectRow(1);
+            const QImage unlit = launcher.panel(key)->grab().toImage();
+            const QRgb background = lit.pixel(lit.width() - 4, lit.height() / 2);
+            QPoint ink;
+            for (int y = 0; y < lit.height(); ++y) {
+                for (int x = 0; x < lit.width(); ++x) {
+                    if (wcagContrast(lit.pixel(x, y), background) > wcagContrast(lit.pixel(ink), background))
+                        ink = QPoint(x, y);
+                }
+            }
+            const double contrast = wcagContrast(lit.pixel(ink), unlit.pixel(ink));
+            QVERIFY2(contrast >= 3.0, qPrintable(QStringLiteral("%1: %2").arg(key).arg(contrast)));
+        }
+        const auto accentPixels = [&] {
+            const QImage slider = w.VolumeSlider->grab().toImage();
+            int accent = 0;
+            for (int y = 0; y < slider.height(); ++y) {
+                for (int x = 0; x < slider.width(); ++x)
+                    accent += QColor(slider.pixel(x, y)).hsvSaturation() > 100;
+            }
+            return accent;
+        };
+        QVERIFY(accentPixels() > 0);
+        clickButton(w.SoundOption->button(0));
+        QCOMPARE(accentPixels(), 0);
     }
 
     // What assistive technology reads: every games-list line, each panel's

@@ -4,16 +4,21 @@
 #include "platform/PathJoin.h"
 #include "platform/Platform.h"
 #include "ui/FrmAboutkel/MakerLinks.h"
+#include "ui/Look/BoldStrokes.h"
 #include "ui/Look/CaptionFit.h"
 #include "ui/Look/DesignFonts.h"
 #include "ui/Look/DesignUnits.h"
 #include "ui/Look/DrawnIcons.h"
 #include "ui/Look/EnterKey.h"
+#include "ui/Look/PictureButton.h"
 
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QToolButton>
+
+#include <algorithm>
 
 namespace zoot {
 
@@ -52,6 +57,8 @@ FrmAboutkel::FrmAboutkel(Platform &platform, QWidget *owner)
 {
     setObjectName(QStringLiteral("FrmAboutkel"));
     setWindowTitle(QStringLiteral("About..."));
+    // No icon, rather than the owner's, which a window inherits.
+    setWindowIcon(QIcon());
     setModal(true);
     setFixedSize(px(3012), px(2412));
 
@@ -62,7 +69,7 @@ FrmAboutkel::FrmAboutkel(Platform &platform, QWidget *owner)
     Command2 = pushButton(this, "Command2", QStringLiteral("Doc"), twipsRect(120, 1920, 852, 372), large);
     Command1 = pushButton(this, "Command1", QStringLiteral("Ok"), twipsRect(2040, 1920, 852, 372), large);
 
-    Command3 = new QToolButton(this);
+    Command3 = new PictureButton(this);
     Command3->setObjectName(QStringLiteral("Command3"));
     Command3->setText(QStringLiteral("brindle homepage"));
     Command3->setGeometry(twipsRect(720, 120, 1572, 732));
@@ -77,6 +84,7 @@ FrmAboutkel::FrmAboutkel(Platform &platform, QWidget *owner)
     Label1 = centredLabel(this, "Label1", versionLine(platform), twipsRect(120, 1320, 2772, 252));
 
     fitCaptions(this);
+    keepBoldStrokes(this);
 
     setTabOrder(Command3, Command1);
     setTabOrder(Command1, Command2);
@@ -115,8 +123,24 @@ void FrmAboutkel::keyPressEvent(QKeyEvent *event)
 void FrmAboutkel::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
-    if (parentWidget())
-        move(parentWidget()->frameGeometry().center() - rect().center());
+    // Centred on the owner, frame on frame, before the window is mapped,
+    // where the window system lets a program place its windows (X11); its
+    // frame is taken to be as wide as the owner's, as it is not known before.
+    // QDialog's own guess assumes a 10 by 40 pixel frame where the owner has
+    // none. Where programs cannot place windows (Wayland), the owner is the
+    // window's transient parent, over which the compositor places it.
+    if (const QWidget *owner = parentWidget()) {
+        const QRect ownerFrame = owner->frameGeometry();
+        const QRect ownerInside = owner->geometry();
+        const QSize frame = size() + ownerFrame.size() - ownerInside.size();
+        QPoint topLeft = ownerFrame.center() - QPoint(frame.width() / 2, frame.height() / 2);
+        if (const QScreen *screen = owner->screen()) {
+            const QRect room = screen->availableGeometry();
+            topLeft.setX(std::clamp(topLeft.x(), room.left(), std::max(room.left(), room.right() + 1 - frame.width())));
+            topLeft.setY(std::clamp(topLeft.y(), room.top(), std::max(room.top(), room.bottom() + 1 - frame.height())));
+        }
+        move(topLeft);
+    }
     Command3->setFocus(Qt::OtherFocusReason);
 }
 

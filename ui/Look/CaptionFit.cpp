@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "ui/Look/CaptionFit.h"
 
+#include "ui/Look/PictureButton.h"
+
 #include <QCheckBox>
 #include <QFontInfo>
 #include <QFontMetrics>
@@ -59,6 +61,8 @@ std::optional<Caption> styledCaptionOf(const QWidget *control)
         return Caption{option->text(), buttonContents(option, QStyle::SE_RadioButtonContents)};
     if (const auto *button = qobject_cast<const QPushButton *>(control))
         return Caption{button->text(), buttonContents(button, QStyle::SE_PushButtonContents)};
+    if (const auto *picture = qobject_cast<const PictureButton *>(control))
+        return Caption{picture->text(), picture->captionRect()};
     if (const auto *tool = qobject_cast<const QToolButton *>(control)) {
         // The text goes under the icon: its room is the button inside its
         // frame line, less the icon.

@@ -11,15 +11,17 @@ namespace {
 constexpr const char *kWineFontFolder = "/usr/share/wine/fonts";
 const QString kTahoma = QStringLiteral("Tahoma");
 
+// Only Wine's regular face is loaded: its bold file draws the same thin
+// strokes as the regular one, so bold captions would come out regular. With
+// no bold face in the family, Qt emboldens the regular one, on the regular
+// face's advances, so every caption keeps the room it has.
 void loadTahoma()
 {
     if (QFontDatabase::families().contains(kTahoma))
         return;
-    for (const char *file : {"tahoma.ttf", "tahomabd.ttf"}) {
-        const QString path = QString::fromLatin1(kWineFontFolder) + u'/' + QLatin1String(file);
-        if (QFile::exists(path))
-            QFontDatabase::addApplicationFont(path);
-    }
+    const QString path = QString::fromLatin1(kWineFontFolder) + QStringLiteral("/tahoma.ttf");
+    if (QFile::exists(path))
+        QFontDatabase::addApplicationFont(path);
 }
 
 QFont designFont(const QString &family, qreal points, bool bold = false)

@@ -1,8 +1,14 @@
 // SPDX-License-Identifier: MIT
 #include "ui/Look/DrawnIcons.h"
 
+#include <QApplication>
+#include <QIconEngine>
 #include <QPainter>
 #include <QPixmap>
+#include <QStyle>
+#include <QStyleOption>
+
+#include <algorithm>
 
 namespace zoot {
 
@@ -60,17 +66,52 @@ QImage handheldPicture(int size)
     return drawn(size, paintHandheld);
 }
 
+namespace {
+
+// An icon drawn afresh for every size asked, in device pixels: a screen at
+// scale 2 gets a 64-pixel picture for 32 pixels, not a 32 or 48 one enlarged.
+class DrawnIconEngine : public QIconEngine {
+public:
+    DrawnIconEngine(void (*paint)(QPainter &), QList<QSize> sizes) : m_paint(paint), m_sizes(std::move(sizes)) {}
+
+    QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State) override
+    {
+        QPixmap picture = QPixmap::fromImage(drawn(std::min(size.width(), size.height()), m_paint));
+        if (mode == QIcon::Disabled || mode == QIcon::Selected) {
+            QStyleOption option;
+            option.palette = QApplication::palette();
+            picture = QApplication::style()->generatedIconPixmap(mode, picture, &option);
+        }
+        return picture;
+    }
+
+    void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        const qreal ratio = painter->device()->devicePixelRatio();
+        QPixmap picture = pixmap(rect.size() * ratio, mode, state);
+        picture.setDevicePixelRatio(ratio);
+        painter->drawPixmap(rect, picture);
+    }
+
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override { return m_sizes; }
+    QIconEngine *clone() const override { return new DrawnIconEngine(m_paint, m_sizes); }
+    QString key() const override { return QStringLiteral("ZootDrawnIcon"); }
+
+private:
+    void (*m_paint)(QPainter &);
+    QList<QSize> m_sizes;
+};
+
+} // namespace
+
 QIcon handheldIcon()
 {
-    return QIcon(QPixmap::fromImage(handheldPicture(32)));
+    return QIcon(new DrawnIconEngine(paintHandheld, {QSize(32, 32)}));
 }
 
 QIcon homepageIcon()
 {
-    QIcon icon;
-    icon.addPixmap(QPixmap::fromImage(drawn(32, paintGlobe)));
-    icon.addPixmap(QPixmap::fromImage(drawn(48, paintGlobe)));
-    return icon;
+    return QIcon(new DrawnIconEngine(paintGlobe, {QSize(32, 32), QSize(48, 48)}));
 }
 
 } // namespace zoot

@@ -11,6 +11,7 @@
 #include "platform/Platform.h"
 #include "platform/ZootError.h"
 #include "ui/FrmAboutkel/FrmAboutkel.h"
+#include "ui/Look/DisabledLook.h"
 #include "ui/Look/EnterKey.h"
 #include "ui/MainForm/GamesList.h"
 #include "ui/MainForm/Messages.h"
@@ -199,6 +200,13 @@ void MainForm::showAbout()
 {
     FrmAboutkel about(m_platform, this);
     about.exec();
+}
+
+void MainForm::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange) // the desktop's palette may have changed
+        keepDisabledLook(this);
 }
 
 void MainForm::keyPressEvent(QKeyEvent *event)

@@ -69,6 +69,7 @@ public:
     StatusPanels *StatusBar1 = nullptr;
 
 protected:
+    void changeEvent(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
 

@@ -4,11 +4,14 @@
 #include "ui/MainForm/MainForm.h"
 
 #include "options/OptionTable.h"
+#include "ui/Look/BoldStrokes.h"
 #include "ui/Look/CaptionFit.h"
 #include "ui/Look/DesignFonts.h"
 #include "ui/Look/DesignUnits.h"
+#include "ui/Look/DisabledLook.h"
 #include "ui/Look/DrawnIcons.h"
 #include "ui/MainForm/GamesList.h"
+#include "ui/MainForm/OptionButton.h"
 #include "ui/MainForm/PressButton.h"
 #include "ui/MainForm/StatusPanels.h"
 
@@ -18,7 +21,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QRadioButton>
 #include <QSlider>
 
 #include <limits>
@@ -77,7 +79,7 @@ QButtonGroup *optionGroup(QWidget *window, const Option &option)
 
 void optionButton(QButtonGroup *group, QWidget *parent, int index, const QString &caption, const QRect &geometry)
 {
-    auto *button = new QRadioButton(caption, parent);
+    auto *button = new OptionButton(caption, parent);
     button->setObjectName(group->objectName() + QStringLiteral("(%1)").arg(index));
     button->setGeometry(geometry);
     group->addButton(button, index);
@@ -91,6 +93,7 @@ void MainForm::buildControls()
     setWindowTitle(QStringLiteral("brindle's ZOOTfront"));
     setWindowIcon(handheldIcon());
     setFont(windowFont());
+    keepDisabledLook(this);
     setFixedSize(px(5772), px(5664));
 
     // In the design's order of creation, which is also the stacking order.
@@ -104,6 +107,7 @@ void MainForm::buildControls()
     AltCmdCheck = checkBox(this, option::AltCmdCheck, QStringLiteral("Use other:"), twipsRect(120, 4800, 1212, 252));
     setDesignTabOrder();
     fitCaptions(this);
+    keepBoldStrokes(this);
 }
 
 void MainForm::buildStatusBar()

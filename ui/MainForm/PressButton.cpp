@@ -8,11 +8,22 @@ namespace zoot {
 
 void PressButton::mousePressEvent(QMouseEvent *event)
 {
-    // The button is not pushed down: what the press starts may open a modal
-    // box that takes the release, and the button would stay down.
     setFocus(Qt::MouseFocusReason);
     event->accept();
+    // Sunk until the release, and painted so before what the press starts,
+    // which may take a moment. When that opens a modal box, which takes the
+    // release, the button loses the focus to it and comes up with that
+    // (QAbstractButton::focusOutEvent).
+    setDown(true);
+    repaint();
     emit mousePressed(event->button());
+}
+
+void PressButton::mouseReleaseEvent(QMouseEvent *event)
+{
+    // Not QPushButton's: the press has done the work, and a click is not wanted.
+    event->accept();
+    setDown(false);
 }
 
 void PressButton::keyPressEvent(QKeyEvent *event)

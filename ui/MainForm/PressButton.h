@@ -6,7 +6,8 @@
 namespace zoot {
 
 // A push button that acts on the press of any mouse button and tells which;
-// keyboard activation does nothing.
+// keyboard activation does nothing. It is drawn sunk while the mouse button is
+// held.
 class PressButton : public QPushButton {
     Q_OBJECT
 public:
@@ -17,6 +18,7 @@ signals:
 
 protected:
     void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
 };
 
