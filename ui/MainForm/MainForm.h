@@ -86,6 +86,7 @@ private:
     void centreOnScreen();
 
     void showCatalogue(Catalogue catalogue);
+    void showUnreadTitles(UnreadTitles why);
     void restoreOptions(QStringList &report);
     void showSelectedGame();
     void updateSoundControls();
@@ -97,6 +98,7 @@ private:
 
     Platform &m_platform;
     Messages &m_messages;
+    QString m_caption; // the window's own caption, without a hint
 };
 
 } // namespace zoot
