@@ -253,6 +253,8 @@ void listImages(const std::shared_ptr<ScanState> &scan)
         // starts none.
         bool asked = false;
         roms->list(scan->imageExtensions, [&](Folder::Batch &&batch) {
+            if (scan->progress.cancelled())
+                return false;
             scan->progress.addFound(batch.size());
             scan->images.publish(std::move(batch));
             if (readersAllowed && !std::exchange(asked, true)) {
@@ -262,7 +264,7 @@ void listImages(const std::shared_ptr<ScanState> &scan)
                 else if (!startReader(scan, slot, readFirst))
                     ownReading = std::move(slot);
             }
-            return !scan->progress.cancelled();
+            return true;
         });
     } catch (...) {
         failure = std::current_exception();
