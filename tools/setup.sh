@@ -12,9 +12,11 @@ shift || true
 # fonts-wine: Tahoma-metric faces for the windows' captions; x11-utils (xprop),
 # desktop-file-utils and libglib2.0-bin (gio, which launches the installed menu
 # entry the way GLib-based menus do), and locales (the order of the games list
-# is tested in a real locale, en_US.UTF-8): for the tests.
+# is tested in a real locale, en_US.UTF-8): for the tests. fuse3, libfuse3-dev,
+# pkg-config and libxcb1-dev: the latency file system and the window timing
+# of the benchmarks, and the end-to-end test of a read that hangs.
 packages=(cmake ninja-build g++ qt6-base-dev libgl-dev fonts-dejavu-core fonts-wine xvfb xauth xdotool x11-utils desktop-file-utils libglib2.0-bin
-  locales ${ZOOT_EXTRA_PACKAGES:-})
+  locales fuse3 libfuse3-dev pkg-config libxcb1-dev ${ZOOT_EXTRA_PACKAGES:-})
 missing=()
 for package in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" || missing+=("$package")
