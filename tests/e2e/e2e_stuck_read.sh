@@ -37,6 +37,17 @@ fail() {
   echo "FAIL: $*"
   exit 1
 }
+# Closes an X window as its close button would. A request that comes while
+# Qt is still setting the window up may be lost: it is asked again until the
+# window goes.
+close_window() {
+  for _ in $(seq 20); do
+    "$build/bench/zoot-close-window" "$1"
+    sleep 0.2
+    xwininfo -id "$1" 2>/dev/null | grep -q "IsViewable" || return 0
+  done
+  fail "window $1 did not close: $(cat "$work/program.log")"
+}
 
 "$build/tools/zoot-demo-folder" "$work/source"
 for i in $(seq 40); do cp "$work/source/Roms/alpha.gb" "$work/source/Roms/copy$i.gb"; done
@@ -64,11 +75,11 @@ progress=$(timeout 20 xdotool search --sync --onlyvisible --name '^ZOOTfront$' |
   || fail "the progress window did not appear: $(cat "$work/program.log")"
 reads=$(awk '$1 == "read" { print $2 }' "$app/Roms/.zoot-slowfs-ops")
 [ "$reads" -gt 2 ] || fail "no read is stuck ($reads reads)"
-"$build/bench/zoot-close-window" "$progress"
+close_window "$progress"
 
 window=$(timeout 20 xdotool search --sync --onlyvisible --name "^brindle's ZOOTfront" | head -n1) \
   || fail "the main window did not appear after the scan was cancelled: $(cat "$work/program.log")"
-"$build/bench/zoot-close-window" "$window"
+close_window "$window"
 
 ended=
 for _ in $(seq 10); do
