@@ -9,7 +9,9 @@
 #include "platform/Platform.h"
 #include "platform/ZootError.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QEvent>
 #include <QThread>
 
 #include <algorithm>
@@ -106,6 +108,13 @@ Catalogue gather(ScanState &scan)
     return catalogue;
 }
 
+// The event that tells a scan, on its own thread, that its result is ready.
+QEvent::Type finishedEvent()
+{
+    static const auto type = QEvent::Type(QEvent::registerEventType());
+    return type;
+}
+
 // Makes the result and tells the scan's owner, once. The owner learns of it
 // through its own event loop, after the mutex is released.
 void finish(const std::shared_ptr<ScanState> &scan)
@@ -120,8 +129,8 @@ void finish(const std::shared_ptr<ScanState> &scan)
     const std::lock_guard lock(scan->mutex);
     scan->catalogue = std::move(catalogue);
     scan->finished = true;
-    if (RomsScan *owner = scan->owner) // removed from its queue if it is destroyed first
-        QMetaObject::invokeMethod(owner, [owner] { emit owner->finished(); }, Qt::QueuedConnection);
+    if (scan->owner) // removed from its queue if it is destroyed first
+        QCoreApplication::postEvent(scan->owner, new QEvent(finishedEvent()));
     scan->changed.notify_all();
 }
 
@@ -310,7 +319,7 @@ RomsScan::RomsScan(const Platform &platform, int readsInFlight)
         m_state->listed = true;
         m_state->gathering = true;
         m_state->finished = true;
-        QMetaObject::invokeMethod(this, [this] { emit finished(); }, Qt::QueuedConnection);
+        QCoreApplication::postEvent(this, new QEvent(finishedEvent()));
         return;
     }
     std::function<void()> work = [state = m_state] { listImages(state); };
@@ -327,6 +336,14 @@ RomsScan::~RomsScan()
     stop(*m_state);
     const std::lock_guard lock(m_state->mutex);
     m_state->owner = nullptr;
+}
+
+bool RomsScan::event(QEvent *event)
+{
+    if (event->type() != finishedEvent())
+        return QObject::event(event);
+    emit finished();
+    return true;
 }
 
 const ScanProgress &RomsScan::progress() const

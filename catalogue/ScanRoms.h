@@ -89,6 +89,9 @@ signals:
     // thread that made the scan: never from inside a call of the scan's.
     void finished();
 
+protected:
+    bool event(QEvent *event) override;
+
 private:
     std::shared_ptr<struct ScanState> m_state;
 };

@@ -77,7 +77,8 @@ struct Release {
     ~Release()
     {
         stall->open();
-        QTest::qWaitFor([] { return threadsRunning() == 0; }, 10000);
+        if (!QTest::qWaitFor([] { return threadsRunning() == 0; }, 10000))
+            qWarning("scan threads are still running: the next test may find no slot free");
         limitThreadStarts(-1);
     }
 };

@@ -54,7 +54,7 @@ void Stall::listingStopped()
 bool Stall::firstRead()
 {
     const std::lock_guard lock(mutex);
-    return reads_++ == 0;
+    return readsSeen++ == 0;
 }
 
 namespace {

@@ -37,7 +37,7 @@ struct Stall {
     std::condition_variable changed;
     bool isOpen = false;
     int waiting = 0;
-    int reads_ = 0;
+    int readsSeen = 0;
     int stopped = 0;
     QStringList openedPaths;
 };
