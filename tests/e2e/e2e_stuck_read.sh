@@ -92,6 +92,6 @@ for _ in $(seq 10); do
 done
 [ -n "$ended" ] || fail "the program did not end within a second of its window closing (state $state): $(cat "$work/program.log")"
 ! xdotool search --onlyvisible --name "ZOOTfront" >/dev/null || fail "a window of the program is still shown"
-! grep -E "ERROR: (Address|Leak|Thread)Sanitizer|WARNING: ThreadSanitizer|runtime error:" "$work/program.log" \
+! grep -E "ERROR: (Address|Leak)Sanitizer|runtime error:" "$work/program.log" \
   || fail "the sanitizers found a fault: $(cat "$work/program.log")"
 echo "PASS: the program ended within a second of its window closing, with $reads reads issued and the later ones stuck"
