@@ -5,6 +5,7 @@
 #include "catalogue/ListedImages.h"
 #include "catalogue/ScanProgress.h"
 #include "catalogue/TextOrder.h"
+#include "platform/NativeName.h"
 #include "platform/PathJoin.h"
 #include "platform/Platform.h"
 #include "platform/ZootError.h"
@@ -315,7 +316,7 @@ RomsScan::RomsScan(const Platform &platform, int readsInFlight)
         const std::lock_guard lock(m_state->mutex);
         m_state->failure = std::make_exception_ptr(ZootError(
             QStringLiteral("Cannot list the folder \"%1\": earlier listings of it are still waiting on the storage")
-                .arg(m_state->romsFolder)));
+                .arg(readableText(m_state->romsFolder))));
         m_state->listed = true;
         m_state->gathering = true;
         m_state->finished = true;

@@ -293,7 +293,8 @@ private slots:
     }
     // Given up while its listing is stuck, a scan ends at once; its lister
     // ends when the folder answers, with the platform and the scan gone, and
-    // lists no pictures.
+    // lists no pictures. Stuck listings are bounded too: once every listing
+    // slot is held, a scan fails at once rather than add one more.
     void destroyedWhileTheListingIsStuck()
     {
         AppFolder folder;
@@ -302,13 +303,18 @@ private slots:
         release.stall->listing = true;
         {
             StallingPlatform platform(folder.path(), release.stall);
-            RomsScan scan(platform);
-            QVERIFY(QTest::qWaitFor([&] { return release.stall->stuck() == 1; }, 10000));
+            for (int stuck = 1; stuck <= kListingsInFlight; ++stuck) {
+                RomsScan scan(platform);
+                QVERIFY(QTest::qWaitFor([&] { return release.stall->stuck() == stuck; }, 10000));
+            }
+            RomsScan refused(platform);
+            QVERIFY(QTest::qWaitFor([&] { return refused.isFinished(); }, 10000));
+            QVERIFY_THROWS_EXCEPTION(ZootError, refused.result());
         }
-        QCOMPARE(release.stall->stuck(), 1);
+        QCOMPARE(release.stall->stuck(), kListingsInFlight);
         release.stall->open();
         QVERIFY(QTest::qWaitFor([] { return threadsRunning() == 0; }, 10000));
-        QCOMPARE(release.stall->stoppedListings(), 1);
+        QCOMPARE(release.stall->stoppedListings(), kListingsInFlight);
         QCOMPARE(release.stall->openedFolders(folder.path()), 0);
     }
 
