@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "CommandLine.h"
 #include "PlatformStart.h"
+#include "catalogue/ScanThreads.h"
 #include "platform/QtPlatform.h"
 #include "platform/Version.h"
 #include "ui/MainForm/MainForm.h"
@@ -17,17 +18,25 @@ int main(int argc, char **argv)
     if (const std::optional<int> exitCode = zoot::answerCommandLine(argc, argv))
         return *exitCode;
 
-    const std::unique_ptr<QApplication> app = zoot::startApplication(argc, argv);
-    const QString title = QLatin1String(zoot::kApplicationTitle);
-    QApplication::setApplicationName(title);
-    QApplication::setOrganizationName(title);
-    QApplication::setApplicationVersion(QLatin1String(zoot::kVersionText));
-    zoot::QtPlatform platform;
-    // The Roms folder is read while the window is built.
-    auto scan = std::make_unique<zoot::RomsScan>(platform);
-    zoot::ModalMessages messages(platform.applicationTitle());
-    zoot::MainForm window(platform, messages);
-    window.load(std::move(scan));
-    window.show();
-    return app->exec();
+    int exitCode = 0;
+    {
+        const std::unique_ptr<QApplication> app = zoot::startApplication(argc, argv);
+        const QString title = QLatin1String(zoot::kApplicationTitle);
+        QApplication::setApplicationName(title);
+        QApplication::setOrganizationName(title);
+        QApplication::setApplicationVersion(QLatin1String(zoot::kVersionText));
+        zoot::QtPlatform platform;
+        // The Roms folder is read while the window is built.
+        auto scan = std::make_unique<zoot::RomsScan>(platform);
+        zoot::ModalMessages messages(platform.applicationTitle());
+        zoot::MainForm window(platform, messages);
+        window.load(std::move(scan));
+        window.show();
+        exitCode = app->exec();
+    }
+    // A read stuck on a share that does not answer holds its thread until
+    // the share answers, if ever: the program ends now rather than destroy
+    // its static objects under it.
+    zoot::exitNowIfThreadsRunning(exitCode);
+    return exitCode;
 }

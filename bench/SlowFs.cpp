@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: MIT
-// zoot-slowfs --delay-us N SOURCE MOUNTPOINT
+// zoot-slowfs --delay-us N [--hang-after READS] SOURCE MOUNTPOINT
 // A read-only view of SOURCE at MOUNTPOINT in which every file-system
 // operation first waits N microseconds, as on a network share, and is
-// counted. Folder listings report no entry types, as network and FUSE file
+// counted. With --hang-after, every file read after the first READS never
+// answers, as on a share whose server has gone: the readers stay stuck until
+// the file system is killed. Folder listings report no entry types, as network and FUSE file
 // systems often do. Reading MOUNTPOINT/.zoot-slowfs-ops gives the counts so
 // far (neither delayed nor counted). Runs in the foreground until unmounted
 // with fusermount3 -u.
@@ -30,6 +32,8 @@ const char kCountsFile[] = "/.zoot-slowfs-ops";
 
 std::string g_source;
 useconds_t g_delayUs = 0;
+long g_hangAfter = -1; // reads answered before the rest hang; -1: none hang
+std::atomic<long> g_answered{0};
 std::array<std::atomic<long>, OperationCount> g_counts{};
 
 void wait(Operation operation)
@@ -138,6 +142,10 @@ int read(const char *, char *buffer, size_t size, off_t offset, fuse_file_info *
         return int(length);
     }
     wait(Read);
+    if (g_hangAfter >= 0 && g_answered.fetch_add(1) >= g_hangAfter) {
+        for (;;)
+            ::pause();
+    }
     const ssize_t got = ::pread(int(file->fh), buffer, size, offset);
     return got < 0 ? -errno : int(got);
 }
@@ -155,11 +163,16 @@ int release(const char *, fuse_file_info *file)
 
 int main(int argc, char **argv)
 {
-    if (argc != 5 || std::strcmp(argv[1], "--delay-us") != 0) {
-        std::fprintf(stderr, "usage: zoot-slowfs --delay-us N SOURCE MOUNTPOINT\n");
+    const bool hang = argc == 7 && std::strcmp(argv[3], "--hang-after") == 0;
+    if ((argc != 5 && !hang) || std::strcmp(argv[1], "--delay-us") != 0) {
+        std::fprintf(stderr, "usage: zoot-slowfs --delay-us N [--hang-after READS] SOURCE MOUNTPOINT\n");
         return 2;
     }
     g_delayUs = useconds_t(std::strtoul(argv[2], nullptr, 10));
+    if (hang)
+        g_hangAfter = std::strtol(argv[4], nullptr, 10);
+    char *program = argv[0];
+    argv += hang ? 2 : 0;
     char *source = ::realpath(argv[3], nullptr);
     if (!source) {
         std::perror(argv[3]);
@@ -179,6 +192,6 @@ int main(int argc, char **argv)
     operations.release = release;
     char foreground[] = "-f";
     char options[] = "-oro,fsname=zoot-slowfs,max_threads=64";
-    char *fuseArgv[] = {argv[0], foreground, options, argv[4], nullptr};
+    char *fuseArgv[] = {program, foreground, options, argv[4], nullptr};
     return fuse_main(4, fuseArgv, &operations, nullptr);
 }

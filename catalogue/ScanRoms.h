@@ -2,10 +2,11 @@
 #pragma once
 
 #include "catalogue/CatalogueEntry.h"
+#include "catalogue/ScanThreads.h"
 
+#include <QObject>
 #include <QStringList>
 
-#include <functional>
 #include <memory>
 #include <optional>
 
@@ -17,11 +18,13 @@ class ScanProgress;
 inline const QStringList kImageExtensions{QStringLiteral(".gb"), QStringLiteral(".cgb"), QStringLiteral(".gbc")};
 inline const QStringList kPictureExtensions{QStringLiteral(".gif"), QStringLiteral(".bmp")};
 
-// Headers read at once where reads wait on storage: enough to hide the
-// latency of a network share, where each open and read waits on a round trip,
-// and few enough to be gentle on a local disk. Where reads come from memory,
-// no more than there are cores. The scan never has more images open.
-inline constexpr int kReadsInFlight = 32;
+// Why some images of a catalogue are listed by their file names only.
+enum class UnreadTitles {
+    None,       // every header was read
+    Cancelled,  // the user cancelled the scan
+    NoReaderFree, // every reader slot is held by reads stuck on storage
+    NoThreads,  // the system started no thread
+};
 
 // What a scan found: the games list's lines and the background pictures.
 struct Catalogue {
@@ -30,37 +33,64 @@ struct Catalogue {
     // when images were found; otherwise nullopt, and the background list
     // stays as it is.
     std::optional<QStringList> pictures;
+    // Why the entries whose headerRead is false were not read.
+    UnreadTitles unread = UnreadTitles::None;
 };
 
 // A scan of the Roms folder of the application folder, on threads of its
 // own: one lists the folder, and up to readsInFlight read the headers of the
 // images as they are listed. It can be cancelled at any moment, whatever the
-// storage does: threads stuck in a read or a listing are left to finish on
-// their own, own what they use, and what they return is dropped.
-class RomsScan {
+// storage does.
+//
+// Ownership: everything a scan's thread touches is owned by that thread,
+// shared with the others: one state object holding copies of the folder's
+// path, the extension lists and the platform's folder-opening function, the
+// listed images, the opened folder and the result. Nothing refers to the
+// RomsScan, the window or the platform object, so a scan given up while a
+// read or the listing is stuck is left to end on its own, and its threads
+// free the state when the last of them returns. The program's constant
+// objects are never destroyed under them: main ends the process without
+// destroying anything while scan threads still run (exitNowIfThreadsRunning).
+//
+// Bound: readers and listers take their threads from the program-wide slots
+// of ScanThreads.h: at most kReadsInFlight header reads and kListingsInFlight
+// listings at once, whatever the number of scans, so stuck threads cannot pile
+// up across rescans. When no reader slot is free, the images are listed by
+// name at once; when the system starts no thread, the lister reads the
+// headers itself, and when it cannot start the lister either, the caller
+// lists the images by name. Each says why in Catalogue::unread.
+class RomsScan : public QObject {
+    Q_OBJECT
 public:
     explicit RomsScan(const Platform &platform, int readsInFlight = kReadsInFlight);
-    // Cancels the scan; waits for nothing.
-    ~RomsScan();
+    // Stops the scan; waits for nothing.
+    ~RomsScan() override;
     RomsScan(const RomsScan &) = delete;
     RomsScan &operator=(const RomsScan &) = delete;
 
     const ScanProgress &progress() const;
-    // Stops reading headers: the result lists every image found so far, those
-    // whose header is not read by their file names.
+    // Stops reading headers and listing: the result lists every image found
+    // so far, those whose header is not read by their file names, and is
+    // ready soon after, whatever reads are stuck.
     void cancel();
 
-    // Called once, from the scan's own threads, when the folder is listed and
-    // every header read; never after the scan is destroyed.
-    void onFinished(std::function<void()> call);
-    // Blocks until it has finished.
+    // Whether the result is ready; blocks until it is.
+    bool isFinished() const;
     void wait() const;
 
     // One entry per image, under its header title, or its file name when the
-    // header has none, cannot be read, or was not read because the scan was
-    // cancelled; to be taken once. Throws ZootError when the Roms folder
-    // cannot be listed.
+    // header has none, cannot be read, or was not read (Catalogue::unread
+    // says why); to be taken once, when finished. Throws ZootError when the
+    // Roms folder cannot be listed.
     Catalogue result();
+
+signals:
+    // Sent once, when the result is ready, through the event loop of the
+    // thread that made the scan: never from inside a call of the scan's.
+    void finished();
+
+protected:
+    bool event(QEvent *event) override;
 
 private:
     std::shared_ptr<struct ScanState> m_state;

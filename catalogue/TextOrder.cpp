@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "catalogue/TextOrder.h"
 
+#include "catalogue/ScanThreads.h"
+
 #include <QCollator>
 #include <QCollatorSortKey>
 #include <QThread>
@@ -9,7 +11,9 @@
 #include <array>
 #include <numeric>
 #include <optional>
-#include <thread>
+#include <condition_variable>
+#include <functional>
+#include <mutex>
 #include <vector>
 
 namespace zoot {
@@ -110,9 +114,24 @@ QList<qsizetype> TextOrder::sortedPositions(const QStringList &texts) const
         sortPart(0, texts.size());
         return order;
     }
-    std::thread first(sortPart, 0, half);
+    // The first half is sorted on a thread of its own, when one starts.
+    std::mutex mutex;
+    std::condition_variable changed;
+    bool firstSorted = false;
+    std::function<void()> sortFirst = [&] {
+        sortPart(0, half);
+        const std::lock_guard lock(mutex);
+        firstSorted = true;
+        changed.notify_one(); // under the mutex: the waiter ends them once it has it
+    };
+    const bool aside = startThread(sortFirst);
     sortPart(half, texts.size());
-    first.join();
+    if (aside) {
+        std::unique_lock lock(mutex);
+        changed.wait(lock, [&] { return firstSorted; });
+    } else {
+        sortFirst();
+    }
     std::inplace_merge(order.begin(), order.begin() + half, order.end(), less);
     return order;
 }

@@ -37,10 +37,11 @@ public:
     // links and entries of unknown type, never what the folder reports as a
     // sub-folder, FIFO, socket or device. No call is made per entry. They are
     // handed to take in batches as the folder is read, so that work on them
-    // can start before a long folder is read to its end. Throws ZootError
-    // when the folder cannot be read.
+    // can start before a long folder is read to its end; when take returns
+    // false, the listing stops there. Throws ZootError when the folder cannot
+    // be read.
     using Batch = QList<ListedFile>;
-    virtual void list(const QStringList &extensions, const std::function<void(Batch &&)> &take) const = 0;
+    virtual void list(const QStringList &extensions, const std::function<bool(Batch &&)> &take) const = 0;
 
     // All the entries at once.
     Batch list(const QStringList &extensions) const;
@@ -70,6 +71,10 @@ public:
     // The folder at path, opened to list it and read the files in it by
     // name. Shared: whoever still reads from it keeps it open.
     virtual std::shared_ptr<const Folder> openFolder(const QString &path) const = 0;
+    // openFolder as a function that owns what it uses, for threads that may
+    // outlive this object (a listing stuck on a share that does not answer).
+    using FolderOpener = std::function<std::shared_ptr<const Folder>(const QString &path)>;
+    virtual FolderOpener folderOpener() const = 0;
 
     // Up to count bytes of the regular file at path from offset; fewer when the
     // file ends first. Never waits on a FIFO or a device and never writes:

@@ -65,7 +65,7 @@ public:
     PosixFolder(QString path, FileDescriptor fd) : m_path(std::move(path)), m_fd(std::move(fd)) {}
 
     using Folder::list;
-    void list(const QStringList &extensions, const std::function<void(Batch &&)> &take) const override
+    void list(const QStringList &extensions, const std::function<bool(Batch &&)> &take) const override
     {
         // The directory stream gets a descriptor of its own, with its own
         // position, which closedir closes.
@@ -95,8 +95,8 @@ public:
             if (!matchesAny(entry->d_name))
                 continue;
             files.append({decodeNative(entry->d_name), type == DT_REG});
-            if (files.size() == kListBatch)
-                take(std::exchange(files, {}));
+            if (files.size() == kListBatch && !take(std::exchange(files, {})))
+                return;
         }
         if (errno != 0)
             cannotList(m_path, errno);
@@ -119,6 +119,14 @@ private:
     QString m_path;
     FileDescriptor m_fd;
 };
+
+std::shared_ptr<const Folder> openPosixFolder(const QString &path)
+{
+    FileDescriptor fd(::open(encodeNative(path).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!fd.isOpen())
+        cannotList(path, errno);
+    return std::make_shared<PosixFolder>(path, std::move(fd));
+}
 
 // The folder of the running program, with its exact bytes.
 QString programFolder()
@@ -147,7 +155,10 @@ QString QtPlatform::userSettingsFile()
 Folder::Batch Folder::list(const QStringList &extensions) const
 {
     Batch all;
-    list(extensions, [&all](Batch &&batch) { all.append(std::move(batch)); });
+    list(extensions, [&all](Batch &&batch) {
+        all.append(std::move(batch));
+        return true;
+    });
     return all;
 }
 
@@ -174,10 +185,12 @@ Version QtPlatform::version() const
 
 std::shared_ptr<const Folder> QtPlatform::openFolder(const QString &path) const
 {
-    FileDescriptor fd(::open(encodeNative(path).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (!fd.isOpen())
-        cannotList(path, errno);
-    return std::make_shared<PosixFolder>(path, std::move(fd));
+    return openPosixFolder(path);
+}
+
+Platform::FolderOpener QtPlatform::folderOpener() const
+{
+    return openPosixFolder;
 }
 
 QByteArray QtPlatform::readBytes(const QString &path, qint64 offset, qint64 count) const

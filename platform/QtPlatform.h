@@ -23,6 +23,7 @@ public:
     Version version() const override;
 
     std::shared_ptr<const Folder> openFolder(const QString &path) const override;
+    FolderOpener folderOpener() const override;
     QByteArray readBytes(const QString &path, qint64 offset, qint64 count) const override;
     bool pathExists(const QString &path) const override;
 

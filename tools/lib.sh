@@ -12,8 +12,12 @@ run_packages=(fonts-dejavu-core fonts-wine qt6-wayland)
 # The tests: Xvfb, xdotool and xprop drive the window on X11, sway (headless)
 # and wtype on Wayland; desktop-file-utils and libglib2.0-bin (gio, which
 # launches a menu entry the way GLib-based menus do) check the menu entry;
-# locales, as the order of the games list is tested in en_US.UTF-8 too.
-test_packages=(xvfb xauth xdotool x11-utils sway wtype desktop-file-utils libglib2.0-bin locales)
+# locales, as the order of the games list is tested in en_US.UTF-8 too;
+# fuse3, libfuse3-dev and pkg-config for the file system that adds latency
+# to reads or hangs them (the benchmarks, the end-to-end test of a stuck
+# read), libxcb1-dev for the window timing and closing of the same.
+test_packages=(xvfb xauth xdotool x11-utils sway wtype desktop-file-utils libglib2.0-bin locales
+  fuse3 libfuse3-dev pkg-config libxcb1-dev)
 
 # The time since $1 (a value of $SECONDS), as 1m05s.
 elapsed() {

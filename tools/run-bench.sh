@@ -1,7 +1,6 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# Sets everything up, with libfuse3 for the latency file system and libxcb's
-# headers for the window timing, and runs the benchmarks:
+# Sets everything up and runs the benchmarks:
 #   window  the empty start-up against a bare Qt window of the same size and
 #           caption, on an Xvfb of its own (about half a minute)
 #   scan    the scan against the file-system floor (about a minute on two
@@ -12,7 +11,7 @@ set -euo pipefail
 top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 bench=$top/build/bench
 parts=${1:-window scan}
-ZOOT_EXTRA_PACKAGES="libfuse3-dev fuse3 pkg-config libxcb1-dev" bash "$top/tools/setup.sh"
+bash "$top/tools/setup.sh"
 
 work=$(mktemp -d)
 xvfb=

@@ -6,14 +6,20 @@
 #include "platform/ZootError.h"
 #include "tests/support/AppFolder.h"
 #include "tests/support/RecordingPlatform.h"
+#include "tests/support/StallingPlatform.h"
 #include "tools/DemoPictures.h"
 
 #include <QtTest>
 
 #include <sys/stat.h>
 
+#include <memory>
+
 using namespace zoot;
 using zoot::test::AppFolder;
+using zoot::test::Stall;
+using zoot::test::StallingPlatform;
+using zoot::test::threadCount;
 
 namespace {
 
@@ -38,6 +44,43 @@ struct Scan {
 
     QtPlatform platform;
     Catalogue found;
+};
+
+// Images 000.gb ... titled GAME 000 ...
+void addNumberedImages(AppFolder &folder, int count)
+{
+    for (int i = 0; i < count; ++i) {
+        const QString number = QStringLiteral("%1").arg(i, 3, 10, QLatin1Char('0'));
+        folder.addImage(number + QStringLiteral(".gb"), "GAME " + number.toLatin1());
+    }
+}
+
+// Waits for the finished signal of scan and counts it, on the thread it
+// arrives on.
+struct Finished {
+    explicit Finished(RomsScan &scan)
+    {
+        QObject::connect(&scan, &RomsScan::finished, &scan, [this] {
+            ++count;
+            onGuiThread = QThread::currentThread() == qApp->thread();
+        });
+    }
+    [[nodiscard]] bool arrived() { return QTest::qWaitFor([this] { return count > 0; }, 10000); }
+    int count = 0;
+    bool onGuiThread = false;
+};
+
+// Opens the stall at the end of a test, and waits until every scan thread
+// has ended, so that the next test starts with all slots free.
+struct Release {
+    std::shared_ptr<Stall> stall = std::make_shared<Stall>();
+    ~Release()
+    {
+        stall->open();
+        if (!QTest::qWaitFor([] { return threadsRunning() == 0; }, 10000))
+            qWarning("scan threads are still running: the next test may find no slot free");
+        limitThreadStarts(-1);
+    }
 };
 
 } // namespace
@@ -247,6 +290,151 @@ private slots:
         platform.hideTypes = true;
         QCOMPARE(ScanRoms(platform, kReadsInFlight).games, sequential.games);
         QCOMPARE(test::openDescriptorCount(), descriptors);
+    }
+    // Given up while its listing is stuck, a scan ends at once; its lister
+    // ends when the folder answers, with the platform and the scan gone, and
+    // lists no pictures. Stuck listings are bounded too: once every listing
+    // slot is held, a scan fails at once rather than add one more.
+    void destroyedWhileTheListingIsStuck()
+    {
+        AppFolder folder;
+        addNumberedImages(folder, 300); // two batches of names
+        Release release;
+        release.stall->listing = true;
+        {
+            StallingPlatform platform(folder.path(), release.stall);
+            for (int stuck = 1; stuck <= kListingsInFlight; ++stuck) {
+                RomsScan scan(platform);
+                QVERIFY(QTest::qWaitFor([&] { return release.stall->stuck() == stuck; }, 10000));
+            }
+            RomsScan refused(platform);
+            QVERIFY(QTest::qWaitFor([&] { return refused.isFinished(); }, 10000));
+            QVERIFY_THROWS_EXCEPTION(ZootError, refused.result());
+        }
+        QCOMPARE(release.stall->stuck(), kListingsInFlight);
+        release.stall->open();
+        QVERIFY(QTest::qWaitFor([] { return threadsRunning() == 0; }, 10000));
+        QCOMPARE(release.stall->stoppedListings(), kListingsInFlight);
+        QCOMPARE(release.stall->openedFolders(folder.path()), 0);
+    }
+
+    // Cancel while the listing is stuck: the images found so far come at
+    // once, by name where unread; the lister then stops at its next batch
+    // and lists no pictures.
+    void cancelWhileTheListingIsStuck()
+    {
+        AppFolder folder;
+        addNumberedImages(folder, 300);
+        Release release;
+        release.stall->listing = true;
+        StallingPlatform platform(folder.path(), release.stall);
+        RomsScan scan(platform);
+        Finished finished(scan);
+        QVERIFY(QTest::qWaitFor([&] { return release.stall->stuck() == 1; }, 10000));
+        scan.cancel();
+        QVERIFY(finished.arrived());
+        QCOMPARE(release.stall->stuck(), 1);
+        const Catalogue catalogue = scan.result();
+        QCOMPARE(catalogue.games.size(), 256); // the folder's first batch
+        QCOMPARE(catalogue.pictures, std::nullopt);
+        release.stall->open();
+        QVERIFY(QTest::qWaitFor([] { return threadsRunning() == 0; }, 10000));
+        QCOMPARE(release.stall->stoppedListings(), 1);
+        QCOMPARE(release.stall->openedFolders(folder.path()), 0);
+        QCOMPARE(finished.count, 1);
+    }
+
+    // Reads stuck on storage hold their slots across rescans: a rescan then
+    // lists the images by name at once and says why, and the threads of the
+    // program stay within the bound.
+    void rescansWhileReadsAreStuck()
+    {
+        AppFolder folder;
+        addNumberedImages(folder, 40);
+        Release release;
+        release.stall->reads = true;
+        StallingPlatform platform(folder.path(), release.stall);
+        const int before = threadCount();
+        {
+            RomsScan scan(platform);
+            QVERIFY(QTest::qWaitFor([&] { return release.stall->stuck() == kReadsInFlight; }, 10000));
+            scan.cancel();
+            const Catalogue cancelled = scan.result();
+            QCOMPARE(cancelled.games.size(), 40);
+            QCOMPARE(cancelled.unread, UnreadTitles::Cancelled);
+            // The one read that answered shows its title; the others their names.
+            const QStringList got = lines(cancelled.games);
+            QCOMPARE(got.filter(QRegularExpression(QStringLiteral("^GAME 0\\d\\d +Roms/0\\d\\d\\.gb$"))).size(), 1);
+            QCOMPARE(got.filter(QRegularExpression(QStringLiteral("^\\[0\\d\\d\\.gb\\] +Roms/0\\d\\d\\.gb$"))).size(), 39);
+        }
+        for (int rescan = 0; rescan < 3; ++rescan) {
+            RomsScan scan(platform);
+            Finished finished(scan);
+            QVERIFY(finished.arrived());
+            const Catalogue byName = scan.result();
+            QCOMPARE(byName.unread, UnreadTitles::NoReaderFree);
+            QCOMPARE(byName.games.size(), 40);
+            QCOMPARE(byName.games.first().line, line("[000.gb]", "000.gb"));
+            QCOMPARE(byName.games.first().headerRead, false);
+            QVERIFY(QTest::qWaitFor([] { return threadsRunning() == kReadsInFlight; }, 10000));
+            QVERIFY2(threadCount() - before <= kReadsInFlight, qPrintable(QString::number(threadCount() - before)));
+        }
+        QCOMPARE(release.stall->stuck(), kReadsInFlight);
+    }
+
+    // A thread that cannot start makes a slower scan: without reader threads
+    // the lister reads the headers itself; without any thread the images are
+    // listed by name on the caller's thread, and it says so. The finished
+    // signal still comes once, through the event loop, on this thread.
+    void threadsThatCannotStart()
+    {
+        AppFolder folder;
+        addNumberedImages(folder, 3);
+        Release release;
+        QtPlatform platform(folder.path());
+        limitThreadStarts(1); // the lister, and no reader
+        {
+            RomsScan scan(platform);
+            Finished finished(scan);
+            QVERIFY(finished.arrived());
+            const Catalogue read = scan.result();
+            QCOMPARE(lines(read.games), (QStringList{line("GAME 000", "000.gb"), line("GAME 001", "001.gb"),
+                                                     line("GAME 002", "002.gb")}));
+            QCOMPARE(read.unread, UnreadTitles::None);
+        }
+        limitThreadStarts(0);
+        RomsScan scan(platform);
+        Finished finished(scan);
+        QCOMPARE(finished.count, 0); // listed already, but told only through the event loop
+        QVERIFY(finished.arrived());
+        QCoreApplication::processEvents();
+        QCOMPARE(finished.count, 1);
+        QVERIFY(finished.onGuiThread);
+        const Catalogue byName = scan.result();
+        QCOMPARE(lines(byName.games), (QStringList{line("[000.gb]", "000.gb"), line("[001.gb]", "001.gb"),
+                                                   line("[002.gb]", "002.gb")}));
+        QCOMPARE(byName.unread, UnreadTitles::NoThreads);
+    }
+
+    // Finished arrives once, on the thread that made the scan, for a scan of
+    // more than two thousand images gathered and sorted on the scan's threads.
+    void finishedOnceOnTheGuiThread()
+    {
+        AppFolder folder;
+        for (int i = 0; i < 2100; ++i)
+            folder.addImage(QStringLiteral("g%1.gb").arg(i), QByteArray("T") + QByteArray::number(2100 - i));
+        QtPlatform platform(folder.path());
+        RomsScan scan(platform);
+        Finished finished(scan);
+        QVERIFY(finished.arrived());
+        scan.cancel(); // after the end: nothing more to tell
+        QCoreApplication::processEvents();
+        QCOMPARE(finished.count, 1);
+        QVERIFY(finished.onGuiThread);
+        const Catalogue catalogue = scan.result();
+        QCOMPARE(catalogue.games.size(), 2100);
+        QCOMPARE(catalogue.games.first().line, line("T1", "g2099.gb"));
+        QCOMPARE(catalogue.unread, UnreadTitles::None);
     }
 };
 

@@ -23,7 +23,7 @@ public:
     }
 
     using Folder::list;
-    void list(const QStringList &extensions, const std::function<void(Batch &&)> &take) const override
+    void list(const QStringList &extensions, const std::function<bool(Batch &&)> &take) const override
     {
         ++m_platform.listings;
         m_real->list(extensions, [&](Batch &&batch) {
@@ -31,7 +31,7 @@ public:
                 for (ListedFile &file : batch)
                     file.plain = false;
             }
-            take(std::move(batch));
+            return take(std::move(batch));
         });
     }
 
@@ -60,6 +60,11 @@ void RecordingPlatform::beforeRead(const QString &) const
 std::shared_ptr<const Folder> RecordingPlatform::openFolder(const QString &path) const
 {
     return std::make_shared<RecordingFolder>(*this, QtPlatform::openFolder(path));
+}
+
+Platform::FolderOpener RecordingPlatform::folderOpener() const
+{
+    return [this](const QString &path) { return openFolder(path); };
 }
 
 QByteArray RecordingPlatform::readBytes(const QString &path, qint64 offset, qint64 count) const

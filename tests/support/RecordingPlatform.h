@@ -29,6 +29,9 @@ public:
     RecordingPlatform(const QString &applicationFolder, const QString &settingsFile);
 
     std::shared_ptr<const Folder> openFolder(const QString &path) const override;
+    // Refers to this object: a test keeps it until its scans' threads are
+    // out of it.
+    FolderOpener folderOpener() const override;
     QByteArray readBytes(const QString &path, qint64 offset, qint64 count) const override;
     void startProcess(const QString &program, const QStringList &arguments, const QString &workingFolder) override;
     void openExternally(const QString &target, const QString &workingFolder) override;

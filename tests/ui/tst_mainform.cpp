@@ -66,10 +66,16 @@ public:
     // this object until they are out.
     ~GatedPlatform() override
     {
+        open();
         std::unique_lock lock(m_mutex);
+        m_changed.wait(lock, [this] { return m_inside == 0; });
+    }
+
+    void open()
+    {
+        const std::lock_guard lock(m_mutex);
         m_open = true;
         m_changed.notify_all();
-        m_changed.wait(lock, [this] { return m_inside == 0; });
     }
 
     void beforeRead(const QString &name) const override
@@ -258,8 +264,10 @@ private slots:
 
     // A long scan shows its progress. "Cancel" answers while a read is still
     // stuck (the gate opens only after start-up is over): the images not
-    // read yet are listed by their file names, start-up goes on, and
-    // selecting the stuck one does not read it again.
+    // read yet are listed by their file names, the caption says why and how
+    // to read them, start-up goes on, and selecting the stuck one does not
+    // read it again. A rescan with the right button reads them and takes the
+    // hint away.
     void cancelAnswersWhileAReadIsStuck()
     {
         AppFolder folder;
@@ -287,6 +295,15 @@ private slots:
         QCOMPARE(launcher.window.Frame1->title(), QStringLiteral("Games [40]"));
         QCOMPARE(launcher.window.AltCmdText->text(), QStringLiteral("kept"));
         QVERIFY(launcher.messages.texts.isEmpty());
+        launcher.window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&launcher.window));
+        QCOMPARE(launcher.window.windowTitle(),
+                 QStringLiteral("brindle's ZOOTfront - titles not read, the scan was cancelled: right-click the list "
+                                "to read them"));
+        launcher.platform.open();
+        QTest::mousePress(launcher.window.List1->viewport(), Qt::RightButton, {}, launcher.centreOfLine(0));
+        QCOMPARE(launcher.window.windowTitle(), QStringLiteral("brindle's ZOOTfront"));
+        QCOMPARE(launcher.line(0), line("TITLED", "game00.gb"));
     }
 
     // While a rescan waits on storage, clicks and keys on the main window do

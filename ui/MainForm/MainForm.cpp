@@ -48,6 +48,7 @@ MainForm::MainForm(Platform &platform, Messages &messages, QWidget *parent)
       m_messages(messages)
 {
     buildControls();
+    m_caption = windowTitle();
     connectHandlers();
     centreOnScreen();
 }
@@ -113,6 +114,7 @@ void MainForm::restoreOptions(QStringList &report)
 
 void MainForm::showCatalogue(Catalogue catalogue)
 {
+    showUnreadTitles(catalogue.unread);
     List1->setSortedEntries(std::move(catalogue.games));
     if (!catalogue.pictures)
         return;
@@ -120,6 +122,29 @@ void MainForm::showCatalogue(Catalogue catalogue)
     for (const QString &name : std::as_const(*catalogue.pictures))
         BackgroundCombo->addItem(readableText(name), name);
     BackgroundCombo->setCurrentIndex(catalogue.pictures->isEmpty() ? -1 : 0);
+}
+
+// Lines that show file names where titles belong say why in the caption: the
+// status bar's panels are all spoken for, and the caption is seen at once,
+// whatever is selected. A later scan that reads every title takes it away.
+void MainForm::showUnreadTitles(UnreadTitles why)
+{
+    QString hint;
+    switch (why) {
+    case UnreadTitles::None:
+        break;
+    case UnreadTitles::Cancelled:
+        hint = QStringLiteral("titles not read, the scan was cancelled: right-click the list to read them");
+        break;
+    case UnreadTitles::NoReaderFree:
+        hint = QStringLiteral("titles not read, earlier reads still wait on the storage: right-click the list to "
+                              "try again");
+        break;
+    case UnreadTitles::NoThreads:
+        hint = QStringLiteral("titles not read, the system started no thread: right-click the list to try again");
+        break;
+    }
+    setWindowTitle(hint.isEmpty() ? m_caption : m_caption + QStringLiteral(" - ") + hint);
 }
 
 void MainForm::showSelectedGame()

@@ -87,6 +87,7 @@ private:
     void centreOnScreen();
 
     void showCatalogue(Catalogue catalogue);
+    void showUnreadTitles(UnreadTitles why);
     void restoreOptions(QStringList &report);
     void showSelectedGame();
     void updateSoundControls();
@@ -101,6 +102,7 @@ private:
     // Whether a launch saves the options: not over a store start-up could
     // not read.
     bool m_savesOptions = true;
+    QString m_caption; // the window's own caption, without a hint
 };
 
 } // namespace zoot

@@ -11,13 +11,10 @@
 #include <QLocale>
 #include <QPointer>
 #include <QProgressDialog>
-#include <QThread>
 #include <QTimer>
 
 #include <climits>
-#include <exception>
 #include <memory>
-#include <optional>
 
 namespace zoot {
 
@@ -25,33 +22,6 @@ namespace {
 
 constexpr int kQuietMs = 500; // a scan shorter than this shows no window
 constexpr int kUpdateMs = 50;
-// Below this many images the lines are sorted at once: it takes less than a
-// millisecond. More are sorted on a thread while the event loop goes on.
-constexpr qsizetype kSortAsideFrom = 2000;
-
-// The scan's catalogue; a large one is gathered and sorted off this thread
-// while loop runs, input still held.
-Catalogue resultOf(RomsScan &scan, QEventLoop &loop)
-{
-    if (scan.progress().found() < kSortAsideFrom)
-        return scan.result();
-    std::optional<Catalogue> result;
-    std::exception_ptr failure;
-    const std::unique_ptr<QThread> sorter(QThread::create([&] {
-        try {
-            result = scan.result();
-        } catch (...) {
-            failure = std::current_exception();
-        }
-    }));
-    QObject::connect(sorter.get(), &QThread::finished, &loop, &QEventLoop::quit);
-    sorter->start();
-    loop.exec();
-    sorter->wait();
-    if (failure)
-        std::rethrow_exception(failure);
-    return std::move(*result);
-}
 
 // Holds back user input to every window but the progress window while a
 // scan runs, so nothing can start a second scan or a launch on the old list.
@@ -163,24 +133,20 @@ private:
 
 Catalogue scanWithProgress(const Platform &platform, QWidget *owner, std::unique_ptr<RomsScan> started)
 {
-    QEventLoop loop; // made first: it outlives the scan's call to quit it
     const std::unique_ptr<RomsScan> owned = started ? std::move(started) : std::make_unique<RomsScan>(platform);
     RomsScan &scan = *owned;
     InputHold hold(scan);
     ProgressWindow window(scan, owner, hold, platform.applicationTitle());
-    scan.onFinished([&loop] { QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection); });
+    // The one wait: the scan says when its result is ready, sorted and all,
+    // on this thread; meanwhile the window repaints and the progress shows.
+    QEventLoop loop;
+    QObject::connect(&scan, &RomsScan::finished, &loop, &QEventLoop::quit);
     QTimer ticks;
-    QObject::connect(&ticks, &QTimer::timeout, &loop, [&] {
-        // A cancelled scan answers at once: what is still being read is dropped.
-        if (scan.progress().cancelled())
-            loop.quit();
-        else
-            window.update();
-    });
+    QObject::connect(&ticks, &QTimer::timeout, &loop, [&window] { window.update(); });
     ticks.start(kUpdateMs);
-    loop.exec();
-    ticks.stop();
-    return resultOf(scan, loop);
+    if (!scan.isFinished()) // a scan handed in may have told before anyone listened
+        loop.exec();
+    return scan.result();
 }
 
 } // namespace zoot
