@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "CommandLine.h"
 
-#include "platform/QtPlatform.h"
+#include "platform/PosixPlatform.h"
 #include "platform/Version.h"
 
 #include <QCommandLineParser>
@@ -100,7 +100,7 @@ QString usage()
                        "emulator on the one you pick. The options are remembered in %1.\n"
                        "Qt's own options work as in any Qt program: -style NAME, -platform NAME, -reverse, "
                        "-stylesheet FILE, -qwindowgeometry WxH+X+Y, …")
-            .arg(QtPlatform::userSettingsFile()));
+            .arg(PosixPlatform::userSettingsFile()));
     parser.addOption({{QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Shows this help.")});
     parser.addOption({{QStringLiteral("v"), QStringLiteral("version")}, QStringLiteral("Shows the version.")});
     // Without an application object yet, Qt cannot name the program itself.

@@ -2,7 +2,7 @@
 #include "CommandLine.h"
 #include "PlatformStart.h"
 #include "catalogue/ScanThreads.h"
-#include "platform/QtPlatform.h"
+#include "platform/PosixPlatform.h"
 #include "platform/Version.h"
 #include "ui/MainForm/MainForm.h"
 #include "ui/MainForm/Messages.h"
@@ -25,7 +25,7 @@ int main(int argc, char **argv)
         QApplication::setApplicationName(title);
         QApplication::setOrganizationName(title);
         QApplication::setApplicationVersion(QLatin1String(zoot::kVersionText));
-        zoot::QtPlatform platform;
+        zoot::PosixPlatform platform;
         // The Roms folder is read while the window is built.
         auto scan = std::make_unique<zoot::RomsScan>(platform);
         zoot::ModalMessages messages(platform.applicationTitle());

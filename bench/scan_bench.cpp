@@ -17,7 +17,7 @@
 // Usage: zoot-scan-bench                   all of it
 //        zoot-scan-bench --startup FOLDER  (child mode: one start-up, prints peak RSS in KiB)
 #include "bench/BenchFolder.h"
-#include "platform/QtPlatform.h"
+#include "platform/PosixPlatform.h"
 #include "ui/MainForm/GamesList.h"
 #include "ui/MainForm/MainForm.h"
 #include "ui/MainForm/Messages.h"
@@ -117,7 +117,7 @@ void floorPass(const QString &roms, int threads)
 double startupMs(const QString &folder, const QString &settings)
 {
     return timedMs([&] {
-        zoot::QtPlatform platform(folder, settings);
+        zoot::PosixPlatform platform(folder, settings);
         zoot::MainForm window(platform, messages);
         window.load();
         window.show();
@@ -312,7 +312,7 @@ void warmTable(const Work &work)
 // The longest the event loop waits while 100,000 images are scanned.
 void stallLine(const Work &work)
 {
-    zoot::QtPlatform platform(work.folder(100000), work.settings);
+    zoot::PosixPlatform platform(work.folder(100000), work.settings);
     zoot::MainForm window(platform, messages);
     const qint64 atStartup = longestStallMs([&] {
         window.load();

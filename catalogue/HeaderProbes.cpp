@@ -54,13 +54,13 @@ QString titleOf(const QByteArray &area)
 
 } // namespace
 
-QString TitleProbe(const Folder &folder, const QString &name)
+QString titleProbe(const Folder &folder, const QString &name)
 {
     const auto read = [&](qint64 offset, qint64 count) { return folder.readBytes(name, offset, count); };
     return titleOf(readExactly(read, name, kTitleOffset, kTitleLength, "title"));
 }
 
-QString ColourProbe(const Platform &platform, const QString &path)
+QString colourProbe(const Platform &platform, const QString &path)
 {
     const QString cgb = QStringLiteral("CGB");
     const QString noCgb = QStringLiteral("NoCGB");
@@ -86,7 +86,7 @@ QString ColourProbe(const Platform &platform, const QString &path)
     return noCgb;
 }
 
-QString SuperProbe(const Platform &platform, const QString &path)
+QString superProbe(const Platform &platform, const QString &path)
 {
     const uchar flag = uchar(readExactly(readerOf(platform, path), path, kSuperFlagOffset, 1, "Super Game Boy flag").at(0));
     if (flag == 0x00)

@@ -33,7 +33,7 @@ LaunchCommand buildLaunchCommand(const Platform &platform, const OptionSet &o, c
     const QString folder = platform.applicationFolder();
     // A path that is gone leaves its place empty; the message says why.
     const auto shortPath = [&](const QString &relative) {
-        const std::optional<QString> path = ShortName(platform, joinPath(folder, relative));
+        const std::optional<QString> path = shortName(platform, joinPath(folder, relative));
         if (!path)
             result.messages.append(kShortNameMessage);
         return path.value_or(QString());

@@ -17,7 +17,7 @@ QString quotedForCommandLine(const QString &path)
     return u'"' + quoted + u'"';
 }
 
-std::optional<QString> ShortName(const Platform &platform, const QString &path)
+std::optional<QString> shortName(const Platform &platform, const QString &path)
 {
     if (path.isEmpty() || !platform.pathExists(path))
         return std::nullopt;

@@ -9,7 +9,7 @@ namespace zoot {
 
 class Platform;
 
-// Shown by the window when ShortName fails.
+// Shown by the window when shortName fails.
 inline const QString kShortNameMessage =
     QStringLiteral("Error in ShortName\n\nDon't rename romsets during Pwk operations !");
 
@@ -17,7 +17,7 @@ inline const QString kShortNameMessage =
 // has no short names, so this is the path itself, in double quotes when it
 // holds white space or a double quote, so that the command line splits back
 // into exactly this one argument. nullopt when the path does not exist.
-std::optional<QString> ShortName(const Platform &platform, const QString &path);
+std::optional<QString> shortName(const Platform &platform, const QString &path);
 
 // path as one word of a command line that QProcess::splitCommand reads back:
 // quoted when needed, a quote inside written as three quotes.

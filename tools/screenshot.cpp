@@ -4,7 +4,7 @@
 // default options, into a PNG file; with --about, the About window opened
 // over it; with --dark, in a dark desktop palette. The scale is Qt's
 // (QT_SCALE_FACTOR).
-#include "platform/QtPlatform.h"
+#include "platform/PosixPlatform.h"
 #include "tools/DemoPalette.h"
 #include "ui/FrmAboutkel/FrmAboutkel.h"
 #include "ui/MainForm/MainForm.h"
@@ -29,7 +29,7 @@ int main(int argc, char **argv)
     if (dark)
         QApplication::setPalette(zoot::tools::darkPalette());
     QTemporaryDir settings;
-    zoot::QtPlatform platform(arguments.at(0), settings.filePath(QStringLiteral("ZOOTfront.conf")));
+    zoot::PosixPlatform platform(arguments.at(0), settings.filePath(QStringLiteral("ZOOTfront.conf")));
     zoot::ModalMessages messages(platform.applicationTitle());
     zoot::MainForm window(platform, messages);
     window.load();

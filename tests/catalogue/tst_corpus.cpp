@@ -6,8 +6,8 @@
 // program as skipped.
 #include "catalogue/CatalogueEntry.h"
 #include "catalogue/HeaderProbes.h"
-#include "catalogue/ScanRoms.h"
-#include "platform/QtPlatform.h"
+#include "catalogue/RomsScan.h"
+#include "platform/PosixPlatform.h"
 #include "platform/ZootError.h"
 #include "tests/support/RecordingPlatform.h"
 
@@ -66,7 +66,7 @@ bool corpusIsThere()
 
 class CorpusTest : public QObject {
     Q_OBJECT
-    QtPlatform platform;
+    PosixPlatform platform;
 
 private slots:
     void init()
@@ -80,14 +80,14 @@ private slots:
         const std::shared_ptr<const Folder> folder = platform.openFolder(corpusFolder());
         for (const Expected &image : kCorpus) {
             const QString path = corpusFolder() + u'/' + QLatin1String(image.name);
-            QCOMPARE(TitleProbe(*folder, QLatin1String(image.name)), QString::fromLatin1(image.title));
-            QCOMPARE(ColourProbe(platform, path) == u"CGB", image.cgb);
-            QCOMPARE(SuperProbe(platform, path) == u"SGB", image.sgb);
+            QCOMPARE(titleProbe(*folder, QLatin1String(image.name)), QString::fromLatin1(image.title));
+            QCOMPARE(colourProbe(platform, path) == u"CGB", image.cgb);
+            QCOMPARE(superProbe(platform, path) == u"SGB", image.sgb);
         }
         const QString empty = corpusFolder() + QStringLiteral("/rgbfix-empty.gb");
-        QVERIFY_THROWS_EXCEPTION(ZootError, TitleProbe(*folder, QStringLiteral("rgbfix-empty.gb")));
-        QVERIFY_THROWS_EXCEPTION(ZootError, ColourProbe(platform, empty));
-        QVERIFY_THROWS_EXCEPTION(ZootError, SuperProbe(platform, empty));
+        QVERIFY_THROWS_EXCEPTION(ZootError, titleProbe(*folder, QStringLiteral("rgbfix-empty.gb")));
+        QVERIFY_THROWS_EXCEPTION(ZootError, colourProbe(platform, empty));
+        QVERIFY_THROWS_EXCEPTION(ZootError, superProbe(platform, empty));
     }
 
     // A scan of the corpus, readers called in as on a network share, lists
@@ -99,7 +99,7 @@ private slots:
         test::RecordingPlatform slow(app.path(), app.filePath(QStringLiteral("ZOOTfront.conf")));
         slow.readDelayUs = 300;
         QHash<QString, QString> titles;
-        for (const CatalogueEntry &entry : ScanRoms(slow).games)
+        for (const CatalogueEntry &entry : scanRoms(slow).games)
             titles.insert(entry.relativePath, entry.line.left(45).trimmed()); // the title field
         QCOMPARE(titles.size(), kCorpus.size() + 1);
         for (const Expected &image : kCorpus) {

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "catalogue/HeaderProbes.h"
-#include "platform/QtPlatform.h"
+#include "platform/PosixPlatform.h"
 #include "platform/ZootError.h"
 #include "tests/support/AppFolder.h"
 #include "tests/support/RecordingPlatform.h"
@@ -27,13 +27,13 @@ QByteArray titleArea(const QByteArray &bytes)
 class HeaderProbesTest : public QObject {
     Q_OBJECT
     AppFolder folder;
-    QtPlatform platform{folder.path()};
+    PosixPlatform platform{folder.path()};
 
     QString image(const QByteArray &bytes) { return folder.addRaw(QStringLiteral("probe.gb"), bytes); }
     // The title probe of the file name in the folder at path.
     QString titleIn(const QString &path, const QString &name = QStringLiteral("probe.gb"))
     {
-        return TitleProbe(*platform.openFolder(path), name);
+        return titleProbe(*platform.openFolder(path), name);
     }
 
 private slots:
@@ -82,7 +82,7 @@ private slots:
         QFETCH(QByteArray, fromFlag);
         QFETCH(QString, expected);
         const QString path = image(headerBytes(512, {{0x143, fromFlag}}));
-        QCOMPARE(ColourProbe(platform, path), expected);
+        QCOMPARE(colourProbe(platform, path), expected);
     }
 
     // The walk of an undecided flag ends with the first 16 KiB bank, in one
@@ -106,7 +106,7 @@ private slots:
             bytes[decidingAt] = char(0x80);
         const QString path = image(bytes);
         test::RecordingPlatform counting(folder.path(), folder.settingsFile());
-        QCOMPARE(ColourProbe(counting, path), expected);
+        QCOMPARE(colourProbe(counting, path), expected);
         QCOMPARE(counting.reads.load(), 2);
     }
 
@@ -124,7 +124,7 @@ private slots:
         QFETCH(int, flag);
         QFETCH(QString, expected);
         const QString path = image(headerBytes(512, {{0x146, QByteArray(1, char(flag))}}));
-        QCOMPARE(SuperProbe(platform, path), expected);
+        QCOMPARE(superProbe(platform, path), expected);
     }
 
     // Each probe, on a file it cannot finish, raises the program's error, names
@@ -148,8 +148,8 @@ private slots:
         try {
             switch (probe) {
             case 0: titleIn(folder.path()); break;
-            case 1: ColourProbe(platform, path); break;
-            default: SuperProbe(platform, path); break;
+            case 1: colourProbe(platform, path); break;
+            default: superProbe(platform, path); break;
             }
             QFAIL("the probe did not fail");
         } catch (const ZootError &error) {
@@ -166,11 +166,11 @@ private slots:
         QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
         const int before = test::openDescriptorCount();
         QVERIFY_THROWS_EXCEPTION(ZootError, titleIn(folder.romsPath(), QStringLiteral("absent.gb")));
-        QVERIFY_THROWS_EXCEPTION(ZootError, SuperProbe(platform, folder.romsPath()));
-        QVERIFY_THROWS_EXCEPTION(ZootError, ColourProbe(platform, folder.romsPath()));
+        QVERIFY_THROWS_EXCEPTION(ZootError, superProbe(platform, folder.romsPath()));
+        QVERIFY_THROWS_EXCEPTION(ZootError, colourProbe(platform, folder.romsPath()));
         ::alarm(20); // a probe that blocks on the FIFO ends the test here
         QVERIFY_THROWS_EXCEPTION(ZootError, titleIn(folder.romsPath(), QStringLiteral("fifo.gb")));
-        QVERIFY_THROWS_EXCEPTION(ZootError, ColourProbe(platform, fifo));
+        QVERIFY_THROWS_EXCEPTION(ZootError, colourProbe(platform, fifo));
         ::alarm(0);
         QCOMPARE(test::openDescriptorCount(), before);
     }

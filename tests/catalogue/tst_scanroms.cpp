@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "catalogue/CatalogueEntry.h"
-#include "catalogue/ScanRoms.h"
+#include "catalogue/RomsScan.h"
 #include "platform/NativeName.h"
-#include "platform/QtPlatform.h"
+#include "platform/PosixPlatform.h"
 #include "platform/ZootError.h"
 #include "tests/support/AppFolder.h"
 #include "tests/support/RecordingPlatform.h"
@@ -39,10 +39,10 @@ QString line(const QString &title, const QString &file)
 // A scan of a temporary application folder.
 struct Scan {
     explicit Scan(const AppFolder &folder) : platform(folder.path()) {}
-    void run() { found = ScanRoms(platform); }
+    void run() { found = scanRoms(platform); }
     QStringList games() const { return lines(found.games); }
 
-    QtPlatform platform;
+    PosixPlatform platform;
     Catalogue found;
 };
 
@@ -85,7 +85,7 @@ struct Release {
 
 } // namespace
 
-class ScanRomsTest : public QObject {
+class RomsScanTest : public QObject {
     Q_OBJECT
 
 private slots:
@@ -282,13 +282,13 @@ private slots:
         const int descriptors = test::openDescriptorCount();
         test::RecordingPlatform platform(folder.path(), folder.settingsFile());
         platform.readDelayUs = 300; // as on a network share: the scan calls in all its readers
-        const Catalogue sequential = ScanRoms(platform, 1);
+        const Catalogue sequential = scanRoms(platform, 1);
         QCOMPARE(sequential.games.size(), 150 + 6);
         // Each entry that may be a file is read once: not the FIFO, not the folder.
         QCOMPARE(platform.reads, 150 + 6 + 4);
-        QCOMPARE(ScanRoms(platform, kReadsInFlight).games, sequential.games);
+        QCOMPARE(scanRoms(platform, kReadsInFlight).games, sequential.games);
         platform.hideTypes = true;
-        QCOMPARE(ScanRoms(platform, kReadsInFlight).games, sequential.games);
+        QCOMPARE(scanRoms(platform, kReadsInFlight).games, sequential.games);
         QCOMPARE(test::openDescriptorCount(), descriptors);
     }
     // Given up while its listing is stuck, a scan ends at once; its lister
@@ -391,7 +391,7 @@ private slots:
         AppFolder folder;
         addNumberedImages(folder, 3);
         Release release;
-        QtPlatform platform(folder.path());
+        PosixPlatform platform(folder.path());
         limitThreadStarts(1); // the lister, and no reader
         {
             RomsScan scan(platform);
@@ -423,7 +423,7 @@ private slots:
         AppFolder folder;
         for (int i = 0; i < 2100; ++i)
             folder.addImage(QStringLiteral("g%1.gb").arg(i), QByteArray("T") + QByteArray::number(2100 - i));
-        QtPlatform platform(folder.path());
+        PosixPlatform platform(folder.path());
         RomsScan scan(platform);
         Finished finished(scan);
         QVERIFY(finished.arrived());
@@ -438,5 +438,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(ScanRomsTest)
+QTEST_MAIN(RomsScanTest)
 #include "tst_scanroms.moc"

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "options/OptionsStore.h"
-#include "platform/QtPlatform.h"
+#include "platform/PosixPlatform.h"
 #include "tests/support/AppFolder.h"
 
 #include <QtTest>
@@ -33,7 +33,7 @@ ChoiceCount withPictures(int pictures)
 // Restores from folder's settings file.
 RestoredOptions restoredFrom(const AppFolder &folder, int pictures = 2)
 {
-    QtPlatform platform(folder.path(), folder.settingsFile());
+    PosixPlatform platform(folder.path(), folder.settingsFile());
     return restoreOptions(platform, withPictures(pictures));
 }
 
@@ -72,7 +72,7 @@ private slots:
         for (const auto &[key, value] : numbers)
             chosen.setNumber(optionNamed(key), value);
         chosen.setText(option::AltCmdText, text);
-        QtPlatform writer(folder.path(), folder.settingsFile());
+        PosixPlatform writer(folder.path(), folder.settingsFile());
         saveOptions(writer, chosen);
         const RestoredOptions restored = restoredFrom(folder, 3);
         QVERIFY2(restored.problems.isEmpty() && restored.savable, qPrintable(restored.problems.join(u'\n')));
@@ -88,7 +88,7 @@ private slots:
         o.setNumber(option::ResCombo, -1);
         o.setNumber(option::SoundOption, kAdLib);
         o.setNumber(option::CgbOption, -1);
-        QtPlatform writer(folder.path(), folder.settingsFile());
+        PosixPlatform writer(folder.path(), folder.settingsFile());
         saveOptions(writer, o);
         // In the order a launch saves them; the mode only when one is chosen.
         QCOMPARE(folder.settingsText(), QByteArray("[Options]\nTwoPlayersCheck=0\nNoCRCCheck=0\nAltCmdCheck=0\n"

@@ -3,7 +3,7 @@
 // what a crash leaves, and that its files and Qt's own INI files read the
 // same in both programs.
 #include "options/IniText.h"
-#include "platform/QtPlatform.h"
+#include "platform/PosixPlatform.h"
 #include "platform/ZootError.h"
 #include "tests/support/AppFolder.h"
 
@@ -50,7 +50,7 @@ QHash<QString, QString> read(Platform &platform)
 }
 
 // The failure of a save, or "" when it succeeded.
-QString saveFailure(QtPlatform &platform, const SettingValues &values)
+QString saveFailure(PosixPlatform &platform, const SettingValues &values)
 {
     try {
         save(platform, values);
@@ -102,7 +102,7 @@ private slots:
         folder.writeSettings(before);
         for (const char *name : {"ZOOTfront.conf.zoot-saving", "ZOOTfront.conf.bak"})
             folder.addRaw(QStringLiteral("config/") + QLatin1String(name), "half a save");
-        QtPlatform platform(folder.path(), folder.settingsFile());
+        PosixPlatform platform(folder.path(), folder.settingsFile());
         save(platform, {{"VolumeSlider", "12"}, {"AltCmdText", "new, text"}, {"CgbOption", "2"}});
         QCOMPARE(filesBeside(folder), (QStringList{"ZOOTfront.conf", "ZOOTfront.conf.bak"}));
         QByteArray expected = before;
@@ -121,14 +121,14 @@ private slots:
             for (qsizetype i = 0; i < kAwkwardTexts.size(); ++i)
                 writer.setValue(kSection + u'/' + keyOf(i), kAwkwardTexts.at(i));
         }
-        QtPlatform reader(theirs.path(), theirs.settingsFile());
+        PosixPlatform reader(theirs.path(), theirs.settingsFile());
         const QHash<QString, QString> values = read(reader);
         for (qsizetype i = 0; i < kAwkwardTexts.size(); ++i)
             QCOMPARE(values.value(keyOf(i)), kAwkwardTexts.at(i));
 
         AppFolder ours;
         const mode_t umask = ::umask(022);
-        QtPlatform writer(ours.path(), ours.settingsFile());
+        PosixPlatform writer(ours.path(), ours.settingsFile());
         SettingValues written;
         for (qsizetype i = 0; i < kAwkwardTexts.size(); ++i)
             written.append({keyOf(i), kAwkwardTexts.at(i)});
@@ -154,7 +154,7 @@ private slots:
         QFETCH(QByteArray, text);
         AppFolder folder;
         folder.writeSettings(text);
-        QtPlatform platform(folder.path(), folder.settingsFile());
+        PosixPlatform platform(folder.path(), folder.settingsFile());
         QSettings qt(folder.settingsFile(), QSettings::IniFormat);
         qt.beginGroup(kSection);
         QHash<QString, QString> expected;
@@ -177,7 +177,7 @@ private slots:
         QFETCH(QByteArray, before);
         AppFolder folder;
         folder.writeSettings(before);
-        QtPlatform platform(folder.path(), folder.settingsFile());
+        PosixPlatform platform(folder.path(), folder.settingsFile());
         save(platform, {{"AltCmdText", ""}, {"ResCombo", "4"}});
         QCOMPARE(folder.savedOption("AltCmdText"), QString());
         QCOMPARE(folder.savedOption("ResCombo"), QStringLiteral("4"));
@@ -192,7 +192,7 @@ private slots:
     {
         AppFolder folder;
         folder.writeOptions(QByteArray("VolumeSlider=05\n").repeated(1'000'000) + "Unknown=kept\n");
-        QtPlatform platform(folder.path(), folder.settingsFile());
+        PosixPlatform platform(folder.path(), folder.settingsFile());
         save(platform, {{"VolumeSlider", "12"}, {"ResCombo", "3"}});
         QCOMPARE(folder.savedOption("VolumeSlider"), QStringLiteral("12"));
         QCOMPARE(folder.savedOption("ResCombo"), QStringLiteral("3"));
@@ -207,7 +207,7 @@ private slots:
         AppFolder folder;
         const QByteArray before = "[Other]\nkeep=" + QByteArray(200, 'k') + "\n[Options]\nResCombo=1\n";
         folder.writeSettings(before);
-        QtPlatform platform(folder.path(), folder.settingsFile());
+        PosixPlatform platform(folder.path(), folder.settingsFile());
         rlimit original{};
         QCOMPARE(::getrlimit(RLIMIT_FSIZE, &original), 0);
         const auto previous = std::signal(SIGXFSZ, SIG_IGN);
@@ -239,7 +239,7 @@ private slots:
         const QByteArray path = QFile::encodeName(folder.settingsFile());
         QDir().mkpath(QFileInfo(folder.settingsFile()).path());
         QVERIFY(fifo ? ::mkfifo(path.constData(), 0600) == 0 : QFile::link(folder.settingsFile(), folder.settingsFile()));
-        QtPlatform platform(folder.path(), folder.settingsFile());
+        PosixPlatform platform(folder.path(), folder.settingsFile());
         ::alarm(20); // a store that blocks on the FIFO ends the test here
         try {
             read(platform);
@@ -303,7 +303,7 @@ private slots:
         }
         if (age > 0)
             makeOlder(lockPath, age);
-        QtPlatform platform(folder.path(), folder.settingsFile());
+        PosixPlatform platform(folder.path(), folder.settingsFile());
         const QString got = saveFailure(platform, {{"ResCombo", "4"}});
         if (failure.isEmpty()) {
             QCOMPARE(got, QString());
@@ -331,7 +331,7 @@ private slots:
         QCOMPARE(::chmod(QFile::encodeName(real).constData(), mode_t(mode)), 0);
         QDir().mkpath(QFileInfo(folder.settingsFile()).path());
         QVERIFY(QFile::link(QStringLiteral("../dotfiles/zoot.conf"), folder.settingsFile()));
-        QtPlatform platform(folder.path(), folder.settingsFile());
+        PosixPlatform platform(folder.path(), folder.settingsFile());
         save(platform, {{"ResCombo", "5"}});
         QVERIFY(QFileInfo(folder.settingsFile()).isSymLink());
         QCOMPARE(folder.savedOption("ResCombo"), QStringLiteral("5"));

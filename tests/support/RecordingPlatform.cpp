@@ -8,7 +8,7 @@
 namespace zoot::test {
 
 RecordingPlatform::RecordingPlatform(const QString &applicationFolder, const QString &settingsFile)
-    : QtPlatform(applicationFolder, settingsFile)
+    : PosixPlatform(applicationFolder, settingsFile)
 {
 }
 
@@ -59,7 +59,7 @@ void RecordingPlatform::beforeRead(const QString &) const
 
 std::shared_ptr<const Folder> RecordingPlatform::openFolder(const QString &path) const
 {
-    return std::make_shared<RecordingFolder>(*this, QtPlatform::openFolder(path));
+    return std::make_shared<RecordingFolder>(*this, PosixPlatform::openFolder(path));
 }
 
 Platform::FolderOpener RecordingPlatform::folderOpener() const
@@ -71,14 +71,14 @@ QByteArray RecordingPlatform::readBytes(const QString &path, qint64 offset, qint
 {
     ++reads;
     beforeRead(path);
-    return QtPlatform::readBytes(path, offset, count);
+    return PosixPlatform::readBytes(path, offset, count);
 }
 
 void RecordingPlatform::startProcess(const QString &program, const QStringList &arguments, const QString &workingFolder)
 {
     starts.append({program, arguments, workingFolder});
     if (startForReal)
-        QtPlatform::startProcess(program, arguments, workingFolder);
+        PosixPlatform::startProcess(program, arguments, workingFolder);
     else if (startFailure)
         throw ZootError(*startFailure);
 }

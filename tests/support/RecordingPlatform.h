@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "platform/QtPlatform.h"
+#include "platform/PosixPlatform.h"
 
 #include <QList>
 #include <QStringList>
@@ -14,7 +14,7 @@ namespace zoot::test {
 // The real platform for files and settings (in a settings file the test
 // chooses), recording instead of acting for what a test must not do: process
 // starts and opening documents.
-class RecordingPlatform : public QtPlatform {
+class RecordingPlatform : public PosixPlatform {
 public:
     struct Start {
         QString program;

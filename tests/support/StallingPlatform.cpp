@@ -101,7 +101,7 @@ private:
 } // namespace
 
 StallingPlatform::StallingPlatform(const QString &applicationFolder, std::shared_ptr<Stall> stall)
-    : QtPlatform(applicationFolder, QDir(applicationFolder).filePath(QStringLiteral("settings.conf"))),
+    : PosixPlatform(applicationFolder, QDir(applicationFolder).filePath(QStringLiteral("settings.conf"))),
       m_stall(std::move(stall))
 {
 }
@@ -114,7 +114,7 @@ std::shared_ptr<const Folder> StallingPlatform::openFolder(const QString &path) 
 Platform::FolderOpener StallingPlatform::folderOpener() const
 {
     // Owns the stall and nothing of this object's.
-    return [stall = m_stall, real = QtPlatform::folderOpener()](const QString &path) {
+    return [stall = m_stall, real = PosixPlatform::folderOpener()](const QString &path) {
         stall->opened(path);
         return std::make_shared<StallingFolder>(stall, real(path));
     };

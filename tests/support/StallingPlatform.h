@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "platform/QtPlatform.h"
+#include "platform/PosixPlatform.h"
 
 #include <condition_variable>
 #include <memory>
@@ -43,7 +43,7 @@ struct Stall {
 };
 
 // The real platform, on the folders of stall.
-class StallingPlatform : public QtPlatform {
+class StallingPlatform : public PosixPlatform {
 public:
     StallingPlatform(const QString &applicationFolder, std::shared_ptr<Stall> stall);
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "catalogue/HeaderProbes.h"
-#include "platform/QtPlatform.h"
+#include "platform/PosixPlatform.h"
 #include "tests/support/AppFolder.h"
 #include "tools/Cartridge.h"
 
@@ -29,10 +29,10 @@ private slots:
 
         test::AppFolder folder;
         const QString path = folder.addRaw(QStringLiteral("Roms/demo.gb"), rom);
-        QtPlatform platform(folder.path());
-        QCOMPARE(TitleProbe(*platform.openFolder(folder.romsPath()), QStringLiteral("demo.gb")), QStringLiteral("DEMO GAME"));
-        QCOMPARE(ColourProbe(platform, path), QStringLiteral("CGB"));
-        QCOMPARE(SuperProbe(platform, path), QStringLiteral("SGB"));
+        PosixPlatform platform(folder.path());
+        QCOMPARE(titleProbe(*platform.openFolder(folder.romsPath()), QStringLiteral("demo.gb")), QStringLiteral("DEMO GAME"));
+        QCOMPARE(colourProbe(platform, path), QStringLiteral("CGB"));
+        QCOMPARE(superProbe(platform, path), QStringLiteral("SGB"));
     }
 };
 

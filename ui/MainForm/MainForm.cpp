@@ -159,11 +159,11 @@ void MainForm::showSelectedGame()
     bool colour = false;
     bool super = false;
     try {
-        colour = entry.headerRead && ColourProbe(m_platform, path) == QLatin1String("CGB");
+        colour = entry.headerRead && colourProbe(m_platform, path) == QLatin1String("CGB");
     } catch (const ZootError &) {
     }
     try {
-        super = entry.headerRead && SuperProbe(m_platform, path) == QLatin1String("SGB");
+        super = entry.headerRead && superProbe(m_platform, path) == QLatin1String("SGB");
     } catch (const ZootError &) {
     }
     StatusBar1->panel(kCgbPanel)->setEnabled(colour);

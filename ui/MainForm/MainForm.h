@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "catalogue/ScanRoms.h"
+#include "catalogue/RomsScan.h"
 
 #include <QWidget>
 

@@ -7,11 +7,11 @@ namespace zoot {
 
 // The real platform: POSIX calls for files, folders and processes, so that
 // names keep their exact bytes and nothing waits on a FIFO.
-class QtPlatform : public Platform {
+class PosixPlatform : public Platform {
 public:
     // An empty applicationFolder means the folder of the running program; an
     // empty settingsFile means userSettingsFile().
-    explicit QtPlatform(QString applicationFolder = {}, QString settingsFile = {});
+    explicit PosixPlatform(QString applicationFolder = {}, QString settingsFile = {});
 
     // $XDG_CONFIG_HOME/ZOOTfront/ZOOTfront.conf, ~/.config by default: read
     // as bytes, where QStandardPaths would read a home folder whose name is

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "platform/QtPlatform.h"
+#include "platform/PosixPlatform.h"
 
 #include "platform/DetachedStart.h"
 #include "platform/NativeName.h"
@@ -141,7 +141,7 @@ QString programFolder()
 
 } // namespace
 
-QString QtPlatform::userSettingsFile()
+QString PosixPlatform::userSettingsFile()
 {
     QByteArray configHome = qgetenv("XDG_CONFIG_HOME");
     if (!configHome.startsWith('/')) {
@@ -162,54 +162,54 @@ Folder::Batch Folder::list(const QStringList &extensions) const
     return all;
 }
 
-QtPlatform::QtPlatform(QString applicationFolder, QString settingsFile)
+PosixPlatform::PosixPlatform(QString applicationFolder, QString settingsFile)
     : m_applicationFolder(applicationFolder.isEmpty() ? programFolder() : std::move(applicationFolder)),
       m_settingsFile(settingsFile.isEmpty() ? userSettingsFile() : std::move(settingsFile))
 {
 }
 
-QString QtPlatform::applicationFolder() const
+QString PosixPlatform::applicationFolder() const
 {
     return m_applicationFolder;
 }
 
-QString QtPlatform::applicationTitle() const
+QString PosixPlatform::applicationTitle() const
 {
     return QLatin1String(kApplicationTitle);
 }
 
-Version QtPlatform::version() const
+Version PosixPlatform::version() const
 {
     return {kVersionMajor, kVersionMinor, kVersionRevision};
 }
 
-std::shared_ptr<const Folder> QtPlatform::openFolder(const QString &path) const
+std::shared_ptr<const Folder> PosixPlatform::openFolder(const QString &path) const
 {
     return openPosixFolder(path);
 }
 
-Platform::FolderOpener QtPlatform::folderOpener() const
+Platform::FolderOpener PosixPlatform::folderOpener() const
 {
     return openPosixFolder;
 }
 
-QByteArray QtPlatform::readBytes(const QString &path, qint64 offset, qint64 count) const
+QByteArray PosixPlatform::readBytes(const QString &path, qint64 offset, qint64 count) const
 {
     return readRegularFile(AT_FDCWD, QString(), path, offset, count);
 }
 
-bool QtPlatform::pathExists(const QString &path) const
+bool PosixPlatform::pathExists(const QString &path) const
 {
     struct stat info {};
     return ::stat(encodeNative(path).constData(), &info) == 0;
 }
 
-QByteArray QtPlatform::readSettingsText()
+QByteArray PosixPlatform::readSettingsText()
 {
     return readSettingsFile(m_settingsFile);
 }
 
-void QtPlatform::updateSettingsText(const TextEdit &edit)
+void PosixPlatform::updateSettingsText(const TextEdit &edit)
 {
     updateSettingsFile(m_settingsFile, edit);
 }
@@ -241,7 +241,7 @@ QByteArray executableOf(const QString &program, const QString &workingFolder)
 
 } // namespace
 
-void QtPlatform::startProcess(const QString &program, const QStringList &arguments, const QString &workingFolder)
+void PosixPlatform::startProcess(const QString &program, const QStringList &arguments, const QString &workingFolder)
 {
     if (program.isEmpty())
         throw ZootError(QStringLiteral("The command is empty: there is no program to start."));
@@ -252,7 +252,7 @@ void QtPlatform::startProcess(const QString &program, const QStringList &argumen
     startDetached(executable, argv, encodeNative(workingFolder));
 }
 
-void QtPlatform::openExternally(const QString &target, const QString &workingFolder)
+void PosixPlatform::openExternally(const QString &target, const QString &workingFolder)
 {
     // Not QDesktopServices::openUrl: that is Qt Gui, which this library does
     // not link, and its QUrl holds a document's path as UTF-8 text, so a

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "catalogue/ScanRoms.h"
+#include "catalogue/RomsScan.h"
 
 #include "catalogue/HeaderProbes.h"
 #include "catalogue/ListedImages.h"
@@ -71,7 +71,7 @@ namespace {
 void readImage(const Folder &roms, Image &image)
 {
     try {
-        image.entry = catalogueEntry(TitleProbe(roms, image.file.name), image.file.name);
+        image.entry = catalogueEntry(titleProbe(roms, image.file.name), image.file.name);
     } catch (const ZootError &) {
         if (!image.file.plain && !roms.isPlainFile(image.file.name))
             image.outcome = Outcome::NotAFile;
@@ -389,7 +389,7 @@ Catalogue RomsScan::result()
     return std::move(*m_state->catalogue);
 }
 
-Catalogue ScanRoms(const Platform &platform, int readsInFlight)
+Catalogue scanRoms(const Platform &platform, int readsInFlight)
 {
     RomsScan scan(platform, readsInFlight);
     return scan.result();

@@ -98,6 +98,6 @@ private:
 
 // A whole scan, waited for. Headers are read up to readsInFlight at a time;
 // the result does not depend on how many.
-Catalogue ScanRoms(const Platform &platform, int readsInFlight = kReadsInFlight);
+Catalogue scanRoms(const Platform &platform, int readsInFlight = kReadsInFlight);
 
 } // namespace zoot
