@@ -12,8 +12,8 @@ start=$SECONDS
 cat <<'PLAN'
 The whole test suite: install what is missing, build the launcher with its tests
 and run them, then build and run it all again under AddressSanitizer and
-UndefinedBehaviorSanitizer. On 2 cores that takes roughly 15 to 20 minutes from
-scratch, nearly all of it the two builds (the tests run for 1 to 2 minutes),
+UndefinedBehaviorSanitizer. On 2 cores that takes roughly 5 to 10 minutes from
+scratch, nearly all of it the two builds (the tests run for under a minute),
 and a few minutes when ccache or an earlier build already holds the objects.
 PLAN
 
