@@ -36,7 +36,7 @@ class StartCommandTest : public QObject {
     // that stands for their exact bytes.
     QStringList receivedArguments()
     {
-        if (!QTest::qWaitFor([&] { return QFile::exists(argsFile); }, 10000))
+        if (!QTest::qWaitFor([&] { return QFileInfo(argsFile).size() > 0; }, 10000))
             return {QStringLiteral("<the stand-in did not run>")};
         QFile file(argsFile);
         file.open(QIODevice::ReadOnly);
@@ -163,8 +163,7 @@ private slots:
             const QString standIn = place + QStringLiteral("/relbin/ZOOT");
             QDir().mkpath(place + QStringLiteral("/relbin"));
             // Which one ran: the folder above its own (PATH holds no tools).
-            QVERIFY(tools::writeFile(standIn, "#!/bin/sh\nbin=${0%/*}\nprintf '%s\\0' \"${bin%/*}\" > \"$ZOOT_ARGS_FILE.part\"\n"
-                                              "mv \"$ZOOT_ARGS_FILE.part\" \"$ZOOT_ARGS_FILE\"\n"));
+            QVERIFY(tools::writeFile(standIn, "#!/bin/sh\nbin=${0%/*}\nprintf '%s\\0' \"${bin%/*}\" > \"$ZOOT_ARGS_FILE\"\n"));
             QFile::setPermissions(standIn, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         }
         QDir().mkpath(here.filePath(QStringLiteral("plain")));
