@@ -52,39 +52,30 @@ const QList<Expected> kCorpus{
 };
 // clang-format on
 
-QString corpusFolder()
-{
-    return qEnvironmentVariable("ZOOT_SHARED_CORPUS");
-}
-
-bool corpusIsThere()
-{
-    return QFile::exists(corpusFolder() + QStringLiteral("/expected.tsv"));
-}
-
 } // namespace
 
 class CorpusTest : public QObject {
     Q_OBJECT
     PosixPlatform platform;
+    const QString corpus = qEnvironmentVariable("ZOOT_SHARED_CORPUS");
 
 private slots:
     void init()
     {
-        if (!corpusIsThere())
+        if (!QFile::exists(corpus + QStringLiteral("/expected.tsv")))
             QSKIP("the shared header corpus is not beside this checkout");
     }
 
     void probes()
     {
-        const std::shared_ptr<const Folder> folder = platform.openFolder(corpusFolder());
+        const std::shared_ptr<const Folder> folder = platform.openFolder(corpus);
         for (const Expected &image : kCorpus) {
-            const QString path = corpusFolder() + u'/' + QLatin1String(image.name);
+            const QString path = corpus + u'/' + QLatin1String(image.name);
             QCOMPARE(titleProbe(*folder, QLatin1String(image.name)), QString::fromLatin1(image.title));
             QCOMPARE(colourProbe(platform, path) == u"CGB", image.cgb);
             QCOMPARE(superProbe(platform, path) == u"SGB", image.sgb);
         }
-        const QString empty = corpusFolder() + QStringLiteral("/rgbfix-empty.gb");
+        const QString empty = corpus + QStringLiteral("/rgbfix-empty.gb");
         QVERIFY_THROWS_EXCEPTION(ZootError, titleProbe(*folder, QStringLiteral("rgbfix-empty.gb")));
         QVERIFY_THROWS_EXCEPTION(ZootError, colourProbe(platform, empty));
         QVERIFY_THROWS_EXCEPTION(ZootError, superProbe(platform, empty));
@@ -95,7 +86,7 @@ private slots:
     void scanOfTheCorpus()
     {
         QTemporaryDir app;
-        QVERIFY(QFile::link(corpusFolder(), app.filePath(QStringLiteral("Roms"))));
+        QVERIFY(QFile::link(corpus, app.filePath(QStringLiteral("Roms"))));
         test::RecordingPlatform slow(app.path(), app.filePath(QStringLiteral("ZOOTfront.conf")));
         slow.readDelayUs = 300;
         QHash<QString, QString> titles;

@@ -14,16 +14,6 @@ using namespace zoot;
 using zoot::test::AppFolder;
 using zoot::test::headerBytes;
 
-namespace {
-
-QByteArray titleArea(const QByteArray &bytes)
-{
-    QByteArray area = bytes.leftJustified(16, '\0', true);
-    return area;
-}
-
-} // namespace
-
 class HeaderProbesTest : public QObject {
     Q_OBJECT
     AppFolder folder;
@@ -41,22 +31,19 @@ private slots:
     {
         QTest::addColumn<QByteArray>("area");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("all zero") << titleArea({}) << QString();
+        QTest::newRow("all zero") << QByteArray() << QString();
         QTest::newRow("all 0x80") << QByteArray(16, char(0x80)) << QString();
         QTest::newRow("space racer then 0x80")
             << QByteArray("SPACE RACER").append(QByteArray(4, '\0')).append(char(0x80)) << QStringLiteral("SPACE RACER");
-        QTest::newRow("0x00 and 0x80 skipped, not the end")
-            << titleArea(QByteArray("AB\0C\x80" "D", 6)) << QStringLiteral("ABCD");
+        QTest::newRow("0x00 and 0x80 skipped, not the end") << QByteArray("AB\0C\x80" "D", 6) << QStringLiteral("ABCD");
         QTest::newRow("15 letters then 0x80") << QByteArray("ABCDEFGHIJKLMNO\x80") << QStringLiteral("ABCDEFGHIJKLMNO");
         QTest::newRow("15 letters then 0xC0 (colour flag, left out)")
             << QByteArray("ABCDEFGHIJKLMNO\xC0") << QStringLiteral("ABCDEFGHIJKLMNO");
         QTest::newRow("0xC0 just before the flag is a letter")
             << QByteArray("ABCDEFGHIJKLMN\xC0\x80") << QStringLiteral("ABCDEFGHIJKLMN\u00C0");
-        QTest::newRow("0xC0 inside the title is a letter")
-            << titleArea(QByteArray("A\xC0" "B")) << QStringLiteral("A\u00C0B");
+        QTest::newRow("0xC0 inside the title is a letter") << QByteArray("A\xC0" "B") << QStringLiteral("A\u00C0B");
         QTest::newRow("16 letters, no flag") << QByteArray("ABCDEFGHIJKLMNOP") << QStringLiteral("ABCDEFGHIJKLMNOP");
-        QTest::newRow("Latin-1 one to one, no trimming")
-            << titleArea(QByteArray(" \xE9t\xE9 ")) << QStringLiteral(" \u00E9t\u00E9 ");
+        QTest::newRow("Latin-1 one to one, no trimming") << QByteArray(" \xE9t\xE9 ") << QStringLiteral(" \u00E9t\u00E9 ");
     }
     void title()
     {
@@ -66,23 +53,31 @@ private slots:
         QCOMPARE(titleIn(folder.path()), expected);
     }
 
-    void colour_data()
+    // The colour flag at 0x143, walked on while undecided, and the Super
+    // Game Boy flag at 0x146.
+    void flags_data()
     {
-        QTest::addColumn<QByteArray>("fromFlag");
+        QTest::addColumn<int>("at");
+        QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("0x80") << QByteArray("\x80") << QStringLiteral("CGB");
-        QTest::newRow("0x00") << QByteArray(1, '\0') << QStringLiteral("NoCGB");
-        QTest::newRow("0xC0 colour only") << QByteArray("\xC0\x00", 2) << QStringLiteral("CGB");
-        QTest::newRow("other flag, then 0x00") << QByteArray("\x41\x00", 2) << QStringLiteral("NoCGB");
-        QTest::newRow("other flag, digits, then 0x80") << QByteArray("\x41" "01\x80") << QStringLiteral("CGB");
-        QTest::newRow("walk does not stop at a later 0xC0") << QByteArray("\x41\xC0\x00", 3) << QStringLiteral("NoCGB");
+        QTest::newRow("colour 0x80") << 0x143 << QByteArray("\x80") << QStringLiteral("CGB");
+        QTest::newRow("colour 0x00") << 0x143 << QByteArray(1, '\0') << QStringLiteral("NoCGB");
+        QTest::newRow("colour 0xC0, colour only") << 0x143 << QByteArray("\xC0\x00", 2) << QStringLiteral("CGB");
+        QTest::newRow("other flag, then 0x00") << 0x143 << QByteArray("\x41\x00", 2) << QStringLiteral("NoCGB");
+        QTest::newRow("other flag, digits, then 0x80") << 0x143 << QByteArray("\x41" "01\x80") << QStringLiteral("CGB");
+        QTest::newRow("walk does not stop at a later 0xC0") << 0x143 << QByteArray("\x41\xC0\x00", 3) << QStringLiteral("NoCGB");
+        QTest::newRow("super 0x03") << 0x146 << QByteArray("\x03") << QStringLiteral("SGB");
+        QTest::newRow("super 0x00") << 0x146 << QByteArray(1, '\0') << QStringLiteral("GB");
+        QTest::newRow("super 0x01") << 0x146 << QByteArray("\x01") << QStringLiteral("\u0001");
+        QTest::newRow("super 0xC2") << 0x146 << QByteArray("\xC2") << QStringLiteral("\u00C2");
     }
-    void colour()
+    void flags()
     {
-        QFETCH(QByteArray, fromFlag);
+        QFETCH(int, at);
+        QFETCH(QByteArray, bytes);
         QFETCH(QString, expected);
-        const QString path = image(headerBytes(512, {{0x143, fromFlag}}));
-        QCOMPARE(colourProbe(platform, path), expected);
+        const QString path = image(headerBytes(512, {{at, bytes}}));
+        QCOMPARE(at == 0x143 ? colourProbe(platform, path) : superProbe(platform, path), expected);
     }
 
     // The walk of an undecided flag ends with the first 16 KiB bank, in one
@@ -108,23 +103,6 @@ private slots:
         test::RecordingPlatform counting(folder.path(), folder.settingsFile());
         QCOMPARE(colourProbe(counting, path), expected);
         QCOMPARE(counting.reads.load(), 2);
-    }
-
-    void super_data()
-    {
-        QTest::addColumn<int>("flag");
-        QTest::addColumn<QString>("expected");
-        QTest::newRow("0x03") << 0x03 << QStringLiteral("SGB");
-        QTest::newRow("0x00") << 0x00 << QStringLiteral("GB");
-        QTest::newRow("0x01") << 0x01 << QStringLiteral("\u0001");
-        QTest::newRow("0xC2") << 0xC2 << QStringLiteral("\u00C2");
-    }
-    void super()
-    {
-        QFETCH(int, flag);
-        QFETCH(QString, expected);
-        const QString path = image(headerBytes(512, {{0x146, QByteArray(1, char(flag))}}));
-        QCOMPARE(superProbe(platform, path), expected);
     }
 
     // Each probe, on a file it cannot finish, raises the program's error, names

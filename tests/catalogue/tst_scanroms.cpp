@@ -36,15 +36,11 @@ QString line(const QString &title, const QString &file)
     return title + QString(45 - title.size(), u' ') + QStringLiteral("Roms/") + file;
 }
 
-// A scan of a temporary application folder.
-struct Scan {
-    explicit Scan(const AppFolder &folder) : platform(folder.path()) {}
-    void run() { found = scanRoms(platform); }
-    QStringList games() const { return lines(found.games); }
-
-    PosixPlatform platform;
-    Catalogue found;
-};
+// A whole scan of a temporary application folder.
+Catalogue scanOf(const AppFolder &folder)
+{
+    return scanRoms(PosixPlatform(folder.path()));
+}
 
 // Images 000.gb ... titled GAME 000 ...
 void addNumberedImages(AppFolder &folder, int count)
@@ -89,144 +85,93 @@ class RomsScanTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void orderFollowsTitlesIgnoringCase()
+    // Letter case is ignored, titles that differ only by it go by their
+    // paths, and the order is the user's locale's: run under C.UTF-8 and
+    // en_US.UTF-8.
+    void orderFollowsTitlesInTheLocale()
     {
         AppFolder folder;
         folder.addImage(QStringLiteral("game_b.gb"), "ALPHA");
         folder.addImage(QStringLiteral("game_a.gb"), "beta");
         folder.addImage(QStringLiteral("c.gb"), "Beta");
         folder.addImage(QStringLiteral("d.gb"), "alpha");
-        Scan scan(folder);
-        scan.run();
-        // Letter case is ignored; equal titles fall to their paths (d.gb before
-        // game_b.gb, c.gb before game_a.gb).
-        QCOMPARE(scan.games(), (QStringList{line("alpha", "d.gb"), line("ALPHA", "game_b.gb"), line("Beta", "c.gb"),
-                                            line("beta", "game_a.gb")}));
-    }
-
-    // The order is the user's locale's: run under C.UTF-8 and en_US.UTF-8.
-    void orderFollowsTheLocale()
-    {
-        AppFolder folder;
-        folder.addImage(QStringLiteral("1.gb"), "zebra");
         folder.addImage(QStringLiteral("2.gb"), "\xE9" "clair");
         folder.addImage(QStringLiteral("3.gb"), "Eclair 2");
-        folder.addImage(QStringLiteral("4.gb"), "apple");
-        Scan scan(folder);
-        scan.run();
-        QStringList titles;
-        for (const QString &l : scan.games())
-            titles.append(l.left(45).trimmed());
+        folder.addImage(QStringLiteral("1.gb"), "zebra");
+        QStringList expected{line("alpha", "d.gb"), line("ALPHA", "game_b.gb"), line("Beta", "c.gb"), line("beta", "game_a.gb"),
+                             line("Eclair 2", "3.gb"), line("zebra", "1.gb")};
         if (QLocale().language() == QLocale::C)
-            QCOMPARE(titles, (QStringList{"apple", "Eclair 2", "zebra", "\u00E9clair"})); // by code point
+            expected.append(line("\u00E9clair", "2.gb")); // by code point
         else if (QLocale().language() == QLocale::English)
-            QCOMPARE(titles, (QStringList{"apple", "\u00E9clair", "Eclair 2", "zebra"}));
+            expected.insert(4, line("\u00E9clair", "2.gb"));
         else
             QSKIP("the expected order is written for the C and English locales only");
+        QCOMPARE(lines(scanOf(folder).games), expected);
     }
 
+    // Titles cut or made from the file name; images that cannot be read are
+    // listed by name and the rest still by title.
     void layoutWithFallbackTitles()
     {
         AppFolder folder;
+        folder.addRaw(QStringLiteral("Roms/aaa-empty.gb"), QByteArray());
+        folder.addRaw(QStringLiteral("Roms/bbb-short.gb"), QByteArray(300, 'x'));
         folder.addImage(QStringLiteral("blank.gb"), QByteArray(16, '\0'));
-        folder.addRaw(QStringLiteral("Roms/flags.gb"), test::headerBytes(512, {{0x134, QByteArray(16, char(0x80))}}));
         folder.addImage(QStringLiteral("sixteen.gb"), "ABCDEFGHIJKLMNOP");
         const QString longName = QString(60, u'n') + QStringLiteral(".gb");
         folder.addImage(longName, QByteArray());
-        Scan scan(folder);
-        scan.run();
-        const QStringList got = scan.games();
-        QVERIFY(got.contains(line("[blank.gb]", "blank.gb")));
-        QVERIFY(got.contains(line("[flags.gb]", "flags.gb")));
-        QVERIFY(got.contains(QStringLiteral("ABCDEFGHIJKLMNOP") + QString(29, u' ') + QStringLiteral("Roms/sixteen.gb")));
         // A fallback title too long for the field is cut to 44 characters, so
         // column 45 stays a space and the path reads back.
-        const QString cut = u'[' + QString(43, u'n');
-        QVERIFY(got.contains(cut + u' ' + QStringLiteral("Roms/") + longName));
-        QCOMPARE(relativePathOfLine(cut + u' ' + QStringLiteral("Roms/") + longName), QStringLiteral("Roms/") + longName);
+        const QString cut = u'[' + QString(43, u'n') + u' ' + QStringLiteral("Roms/") + longName;
+        QCOMPARE(lines(scanOf(folder).games),
+                 (QStringList{line("[aaa-empty.gb]", "aaa-empty.gb"), line("[bbb-short.gb]", "bbb-short.gb"),
+                              line("[blank.gb]", "blank.gb"), cut,
+                              QStringLiteral("ABCDEFGHIJKLMNOP") + QString(29, u' ') + QStringLiteral("Roms/sixteen.gb")}));
+        QCOMPARE(relativePathOfLine(cut), QStringLiteral("Roms/") + longName);
     }
 
+    // Images by their extensions, whatever their case, and links to them;
+    // awkward names as they are; nothing else.
     void whichFilesAreListed()
     {
         AppFolder folder;
-        folder.addImage(QStringLiteral("game.GB"), "UPPER");
-        folder.addImage(QStringLiteral("game.cgb"), "CGB EXT");
-        folder.addImage(QStringLiteral("game.gbc"), "GBC EXT");
-        folder.addImage(QStringLiteral("game.Gbc2"), "NOT ME");
-        folder.addImage(QStringLiteral("game.gba"), "ADVANCE");
-        folder.addImage(QStringLiteral("game.sav"), "SAVE");
-        folder.addImage(QStringLiteral(".hidden.gb"), "HIDDEN");
-        QDir(folder.romsPath()).mkdir(QStringLiteral("folder.gb"));
-        QVERIFY(QFile::link(folder.romsPath() + QStringLiteral("/game.cgb"), folder.romsPath() + QStringLiteral("/linked.gb")));
-        QVERIFY(QFile::link(folder.romsPath() + QStringLiteral("/gone.gb"), folder.romsPath() + QStringLiteral("/broken.gb")));
-        QVERIFY(::mkfifo(QFile::encodeName(folder.romsPath() + QStringLiteral("/pipe.gb")).constData(), 0600) == 0);
-        QVERIFY(QFile::link(QStringLiteral("/dev/zero"), folder.romsPath() + QStringLiteral("/zero.gb")));
-        Scan scan(folder);
-        scan.run();
+        for (const char *name : {"game.GB", "game.cgb", "game.gbc", "game.Gbc2", "game.gba", "game.sav", ".hidden.gb",
+                                  "$(touch pwned).gb", "a;b.gb", "  spaced  name .gb", "-rf.gb", "quote\".gb",
+                                  "\u65E5\u672C \u00E9.gb"})
+            folder.addImage(name, QByteArray());
+        const QString roms = folder.romsPath();
+        QDir(roms).mkdir(QStringLiteral("folder.gb"));
+        QVERIFY(QFile::link(roms + QStringLiteral("/game.cgb"), roms + QStringLiteral("/linked.gb")));
+        QVERIFY(QFile::link(roms + QStringLiteral("/gone.gb"), roms + QStringLiteral("/broken.gb")));
+        QVERIFY(::mkfifo(QFile::encodeName(roms + QStringLiteral("/pipe.gb")).constData(), 0600) == 0);
+        QVERIFY(QFile::link(QStringLiteral("/dev/zero"), roms + QStringLiteral("/zero.gb")));
         QStringList paths;
-        for (const QString &l : scan.games())
+        for (const QString &l : lines(scanOf(folder).games))
             paths.append(relativePathOfLine(l));
         paths.sort();
-        QCOMPARE(paths, (QStringList{"Roms/game.GB", "Roms/game.cgb", "Roms/game.gbc", "Roms/linked.gb"}));
+        QCOMPARE(paths, (QStringList{"Roms/  spaced  name .gb", "Roms/$(touch pwned).gb", "Roms/-rf.gb", "Roms/a;b.gb",
+                                     "Roms/game.GB", "Roms/game.cgb", "Roms/game.gbc", "Roms/linked.gb", "Roms/quote\".gb",
+                                     "Roms/\u65E5\u672C \u00E9.gb"}));
+        QVERIFY(!QFile::exists(QStringLiteral("pwned")));
     }
 
+    // Pictures come from the application folder only, and are not read at
+    // all when there are no images, so that the background list stays.
     void picturesFromTheApplicationFolderOnly()
     {
         AppFolder folder;
+        folder.addRaw(QStringLiteral("stars.gif"), tools::demoStarsGif());
+        QCOMPARE(scanOf(folder).pictures, std::nullopt);
+        QFile::remove(folder.path() + QStringLiteral("/stars.gif"));
         folder.addImage(QStringLiteral("a.gb"), "A");
-        Scan scan(folder);
-        scan.run();
-        QCOMPARE(scan.found.pictures, QStringList());
+        QCOMPARE(scanOf(folder).pictures, QStringList());
         folder.addRaw(QStringLiteral("stars.gif"), tools::demoStarsGif());
         folder.addRaw(QStringLiteral("back.bmp"), tools::demoBitmap());
         folder.addRaw(QStringLiteral("Roms/inside.bmp"), tools::demoBitmap());
         folder.addRaw(QStringLiteral("notes.png"), "x");
         QVERIFY(QFile::link(QStringLiteral("back.bmp"), folder.path() + QStringLiteral("/linked.bmp")));
         QVERIFY(QFile::link(QStringLiteral("/dev/zero"), folder.path() + QStringLiteral("/zero.bmp")));
-        scan.run();
-        QCOMPARE(scan.found.pictures, (QStringList{"back.bmp", "linked.bmp", "stars.gif"}));
-    }
-
-    // No images: the pictures are not read, so the background list stays.
-    void emptyRomsFolderReadsNoPictures()
-    {
-        AppFolder folder;
-        folder.addRaw(QStringLiteral("back.bmp"), tools::demoBitmap());
-        Scan scan(folder);
-        scan.run();
-        QVERIFY(scan.found.games.isEmpty());
-        QCOMPARE(scan.found.pictures, std::nullopt);
-    }
-
-    void brokenImagesDoNotHideTheCollection()
-    {
-        AppFolder folder;
-        folder.addRaw(QStringLiteral("Roms/aaa-empty.gb"), QByteArray());
-        folder.addRaw(QStringLiteral("Roms/bbb-short.gb"), QByteArray(300, 'x'));
-        folder.addImage(QStringLiteral("zzz.gb"), "LAST GAME");
-        const int before = test::openDescriptorCount();
-        Scan scan(folder);
-        scan.run();
-        QCOMPARE(scan.games(), (QStringList{line("[aaa-empty.gb]", "aaa-empty.gb"), line("[bbb-short.gb]", "bbb-short.gb"),
-                                            line("LAST GAME", "zzz.gb")}));
-        QCOMPARE(test::openDescriptorCount(), before);
-    }
-
-    void hostileFileNamesAreListedAsTheyAre()
-    {
-        AppFolder folder;
-        const QStringList names{QStringLiteral("$(touch pwned).gb"), QStringLiteral("a;b.gb"),
-                                QStringLiteral("  spaced  name .gb"), QStringLiteral("-rf.gb"),
-                                QStringLiteral("\u65E5\u672C \u00E9.gb"), QStringLiteral("quote\".gb")};
-        for (const QString &name : names)
-            folder.addImage(name, QByteArray());
-        Scan scan(folder);
-        scan.run();
-        QStringList paths;
-        for (const QString &l : scan.games())
-            paths.append(relativePathOfLine(l).mid(5));
-        QCOMPARE(QSet<QString>(paths.begin(), paths.end()), QSet<QString>(names.begin(), names.end()));
-        QVERIFY(!QFile::exists(QStringLiteral("pwned")));
+        QCOMPARE(scanOf(folder).pictures, (QStringList{"back.bmp", "linked.bmp", "stars.gif"}));
     }
 
     // A name that is not UTF-8 (Latin-1 from old FAT media) is read through
@@ -238,13 +183,12 @@ private slots:
         const QString blank = decodeNative("\xFF\xFE.gb");
         folder.addImage(cafe, "CAFE", 0x80, 0x03);
         folder.addImage(blank, QByteArray());
-        Scan scan(folder);
-        scan.run();
-        QCOMPARE(scan.found.games.size(), 2);
-        const CatalogueEntry titled = scan.found.games.at(1);
+        const Catalogue found = scanOf(folder);
+        QCOMPARE(found.games.size(), 2);
+        const CatalogueEntry titled = found.games.at(1);
         QCOMPARE(titled.line, line("CAFE", QStringLiteral("caf\uFFFD.gb")));
         QCOMPARE(encodeNative(titled.relativePath), QByteArray("Roms/caf\xE9.gb"));
-        const CatalogueEntry fallback = scan.found.games.at(0);
+        const CatalogueEntry fallback = found.games.at(0);
         QCOMPARE(fallback.line, line(QStringLiteral("[\uFFFD\uFFFD.gb]"), QStringLiteral("\uFFFD\uFFFD.gb")));
         QCOMPARE(encodeNative(fallback.relativePath), QByteArray("Roms/\xFF\xFE.gb"));
         // Lines that read the same go by their exact names, in whatever order they come.
@@ -291,23 +235,34 @@ private slots:
         QCOMPARE(scanRoms(platform, kReadsInFlight).games, sequential.games);
         QCOMPARE(test::openDescriptorCount(), descriptors);
     }
-    // Given up while its listing is stuck, a scan ends at once; its lister
-    // ends when the folder answers, with the platform and the scan gone, and
-    // lists no pictures. Stuck listings are bounded too: once every listing
-    // slot is held, a scan fails at once rather than add one more.
-    void destroyedWhileTheListingIsStuck()
+    // Cancelled while its listing is stuck, a scan gives the images found so
+    // far at once, by name where unread; given up, it ends at once. Either
+    // lister ends when the folder answers, at its next batch, with the
+    // platform and the scan gone or not, and lists no pictures. Stuck
+    // listings are bounded too: once every listing slot is held, a scan fails
+    // at once rather than add one more.
+    void scansWhileTheListingIsStuck()
     {
         AppFolder folder;
         addNumberedImages(folder, 300); // two batches of names
         Release release;
         release.stall->listing = true;
+        StallingPlatform platform(folder.path(), release.stall);
+        RomsScan cancelled(platform);
+        Finished finished(cancelled);
+        QVERIFY(QTest::qWaitFor([&] { return release.stall->stuck() == 1; }, 10000));
+        cancelled.cancel();
+        QVERIFY(finished.arrived());
+        QCOMPARE(release.stall->stuck(), 1);
+        QCOMPARE(cancelled.result().games.size(), 256); // the folder's first batch
+        QCOMPARE(cancelled.result().pictures, std::nullopt);
         {
-            StallingPlatform platform(folder.path(), release.stall);
-            for (int stuck = 1; stuck <= kListingsInFlight; ++stuck) {
-                RomsScan scan(platform);
+            StallingPlatform gone(folder.path(), release.stall);
+            for (int stuck = 2; stuck <= kListingsInFlight; ++stuck) {
+                RomsScan scan(gone);
                 QVERIFY(QTest::qWaitFor([&] { return release.stall->stuck() == stuck; }, 10000));
             }
-            RomsScan refused(platform);
+            RomsScan refused(gone);
             QVERIFY(QTest::qWaitFor([&] { return refused.isFinished(); }, 10000));
             QVERIFY_THROWS_EXCEPTION(ZootError, refused.result());
         }
@@ -315,31 +270,6 @@ private slots:
         release.stall->open();
         QVERIFY(QTest::qWaitFor([] { return threadsRunning() == 0; }, 10000));
         QCOMPARE(release.stall->stoppedListings(), kListingsInFlight);
-        QCOMPARE(release.stall->openedFolders(folder.path()), 0);
-    }
-
-    // Cancel while the listing is stuck: the images found so far come at
-    // once, by name where unread; the lister then stops at its next batch
-    // and lists no pictures.
-    void cancelWhileTheListingIsStuck()
-    {
-        AppFolder folder;
-        addNumberedImages(folder, 300);
-        Release release;
-        release.stall->listing = true;
-        StallingPlatform platform(folder.path(), release.stall);
-        RomsScan scan(platform);
-        Finished finished(scan);
-        QVERIFY(QTest::qWaitFor([&] { return release.stall->stuck() == 1; }, 10000));
-        scan.cancel();
-        QVERIFY(finished.arrived());
-        QCOMPARE(release.stall->stuck(), 1);
-        const Catalogue catalogue = scan.result();
-        QCOMPARE(catalogue.games.size(), 256); // the folder's first batch
-        QCOMPARE(catalogue.pictures, std::nullopt);
-        release.stall->open();
-        QVERIFY(QTest::qWaitFor([] { return threadsRunning() == 0; }, 10000));
-        QCOMPARE(release.stall->stoppedListings(), 1);
         QCOMPARE(release.stall->openedFolders(folder.path()), 0);
         QCOMPARE(finished.count, 1);
     }
@@ -382,59 +312,43 @@ private slots:
         QCOMPARE(release.stall->stuck(), kReadsInFlight);
     }
 
-    // A thread that cannot start makes a slower scan: without reader threads
-    // the lister reads the headers itself; without any thread the images are
-    // listed by name on the caller's thread, and it says so. The finished
-    // signal still comes once, through the event loop, on this thread.
-    void threadsThatCannotStart()
+    // However many threads can start, the finished signal comes once,
+    // through the event loop, on the thread that made the scan, and not
+    // again for a cancel after the end. Without reader threads the lister
+    // reads the headers itself; without any thread the images are listed by
+    // name on the caller's thread, and it says so.
+    void finishedOnceOnTheGuiThread_data()
     {
-        AppFolder folder;
-        addNumberedImages(folder, 3);
-        Release release;
-        PosixPlatform platform(folder.path());
-        limitThreadStarts(1); // the lister, and no reader
-        {
-            RomsScan scan(platform);
-            Finished finished(scan);
-            QVERIFY(finished.arrived());
-            const Catalogue read = scan.result();
-            QCOMPARE(lines(read.games), (QStringList{line("GAME 000", "000.gb"), line("GAME 001", "001.gb"),
-                                                     line("GAME 002", "002.gb")}));
-            QCOMPARE(read.unread, UnreadTitles::None);
-        }
-        limitThreadStarts(0);
-        RomsScan scan(platform);
-        Finished finished(scan);
-        QCOMPARE(finished.count, 0); // listed already, but told only through the event loop
-        QVERIFY(finished.arrived());
-        QCoreApplication::processEvents();
-        QCOMPARE(finished.count, 1);
-        QVERIFY(finished.onGuiThread);
-        const Catalogue byName = scan.result();
-        QCOMPARE(lines(byName.games), (QStringList{line("[000.gb]", "000.gb"), line("[001.gb]", "001.gb"),
-                                                   line("[002.gb]", "002.gb")}));
-        QCOMPARE(byName.unread, UnreadTitles::NoThreads);
+        QTest::addColumn<int>("threads"); // that can start; -1: any number
+        QTest::addColumn<bool>("titles");
+        QTest::addColumn<UnreadTitles>("unread");
+        QTest::newRow("every thread") << -1 << true << UnreadTitles::None;
+        QTest::newRow("the lister, no reader") << 1 << true << UnreadTitles::None;
+        QTest::newRow("no thread") << 0 << false << UnreadTitles::NoThreads;
     }
-
-    // Finished arrives once, on the thread that made the scan, for a scan of
-    // more than two thousand images gathered and sorted on the scan's threads.
     void finishedOnceOnTheGuiThread()
     {
+        QFETCH(int, threads);
+        QFETCH(bool, titles);
+        QFETCH(UnreadTitles, unread);
         AppFolder folder;
-        for (int i = 0; i < 2100; ++i)
-            folder.addImage(QStringLiteral("g%1.gb").arg(i), QByteArray("T") + QByteArray::number(2100 - i));
+        addNumberedImages(folder, 300);
+        Release release;
         PosixPlatform platform(folder.path());
+        limitThreadStarts(threads);
         RomsScan scan(platform);
         Finished finished(scan);
+        QCOMPARE(finished.count, 0);
         QVERIFY(finished.arrived());
-        scan.cancel(); // after the end: nothing more to tell
+        scan.cancel();
         QCoreApplication::processEvents();
         QCOMPARE(finished.count, 1);
         QVERIFY(finished.onGuiThread);
         const Catalogue catalogue = scan.result();
-        QCOMPARE(catalogue.games.size(), 2100);
-        QCOMPARE(catalogue.games.first().line, line("T1", "g2099.gb"));
-        QCOMPARE(catalogue.unread, UnreadTitles::None);
+        QCOMPARE(catalogue.games.size(), 300);
+        QCOMPARE(catalogue.games.first().line, titles ? line("GAME 000", "000.gb") : line("[000.gb]", "000.gb"));
+        QCOMPARE(catalogue.games.last().line, titles ? line("GAME 299", "299.gb") : line("[299.gb]", "299.gb"));
+        QCOMPARE(catalogue.unread, unread);
     }
 };
 

@@ -60,12 +60,6 @@ private slots:
         QTest::addColumn<QStringList>("expected");
         QTest::newRow("C") << QLocale::c() << kByCodePoint;
         QTest::newRow("English") << QLocale(QLocale::English, QLocale::UnitedStates) << kInEnglish;
-        // The order every scan uses, picked up from the environment: the test
-        // runs under C.UTF-8 and again under en_US.UTF-8.
-        if (QLocale().language() == QLocale::C)
-            QTest::newRow("the user's, C") << QLocale() << kByCodePoint;
-        else if (QLocale().language() == QLocale::English)
-            QTest::newRow("the user's, English") << QLocale() << kInEnglish;
     }
     void namesInOrder()
     {

@@ -15,17 +15,12 @@ app="$work/app"
 make_app_folder "$app"
 export XDG_CONFIG_HOME="$work/config"
 
-# run_program ARGUMENT...: its exit status in status and what it printed in said.
-run_program() {
-  status=0
-  said=$("$app/ZOOTfront" "$@" 2>&1) || status=$?
-}
 one_line() { [ "$(printf '%s\n' "$said" | wc -l)" = 1 ]; }
 
-run_program -nosuchoption
+run "$app/ZOOTfront" -nosuchoption
 [ "$status" = 2 ] && one_line && [[ $said == *'"-nosuchoption"'* && $said == *"--help"* ]] \
   || fail "-nosuchoption exits $status with: $said"
-run_program -platform nosuchplatform
+run "$app/ZOOTfront" -platform nosuchplatform
 [ "$status" = 1 ] && one_line && [[ $said == *'"nosuchplatform"'* ]] \
   || fail "-platform nosuchplatform exits $status with: $said"
 

@@ -41,16 +41,11 @@ xdotool mousemove --window "$window" $(at 2850 3126) click 1
 sleep 0.3
 xdotool mousemove --window "$window" $(at 4386 5106) click 1
 
-wait_for "$work/args" || fail "the stand-in emulator was not started: $(cat "$work/program.log")"
-expected="$app/Roms/untitled homebrew.gb
+expect_args "$app/Roms/untitled homebrew.gb
 -sound
 1
 -video
 0"
-[ "$(cat "$work/args")" = "$expected" ] || fail "the emulator got:
-$(cat "$work/args")
-expected:
-$expected"
 
 conf="$work/config/ZOOTfront/ZOOTfront.conf"
 [ -f "$conf" ] || fail "no settings file at $conf"

@@ -15,10 +15,6 @@ source=$1
 build=$2
 . "$source/tests/e2e/lib.sh"
 need Xvfb xdotool xwininfo fusermount3
-skip() {
-  echo "SKIPPED: $*"
-  exit 77
-}
 [ -c /dev/fuse ] || skip "/dev/fuse is missing (FUSE is not allowed here)."
 [ -x "$build/bench/zoot-slowfs" ] || skip "zoot-slowfs was not built (libfuse3-dev and pkg-config are missing)."
 [ -x "$build/bench/zoot-close-window" ] || skip "zoot-close-window was not built (libxcb1-dev is missing)."
@@ -82,6 +78,5 @@ for _ in $(seq 10); do
 done
 [ -n "$ended" ] || fail "the program did not end within a second of its window closing (state $state): $(cat "$work/program.log")"
 ! xdotool search --onlyvisible --name "ZOOTfront" >/dev/null || fail "a window of the program is still shown"
-! grep -E "ERROR: (Address|Leak)Sanitizer|runtime error:" "$work/program.log" \
-  || fail "the sanitizers found a fault: $(cat "$work/program.log")"
+check_no_findings "$work/program.log"
 echo "PASS: the program ended within a second of its window closing, with $reads reads issued and the later ones stuck"

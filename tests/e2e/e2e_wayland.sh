@@ -70,14 +70,10 @@ for pause in 300 1000 3000; do
   wait_for "$work/args" && break
 done
 [ -f "$work/args" ] || fail "Enter on the games list did not start the stand-in emulator: $(cat "$work/program.log")"
-expected="$app/Roms/untitled homebrew.gb
+expect_args "$app/Roms/untitled homebrew.gb
 -sound
 0
 -video
 0"
-[ "$(cat "$work/args")" = "$expected" ] || fail "the emulator got:
-$(cat "$work/args")
-expected:
-$expected"
 check_still_running "$launcher" "$work/program.log"
 echo "PASS: a native Wayland window under sway, and Enter launched the first game"

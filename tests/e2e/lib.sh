@@ -1,6 +1,6 @@
 # SPDX-License-Identifier: MIT
 # shellcheck shell=bash disable=SC2154 # sourced, with $build set
-# Sourced by the end-to-end tests, with $build set: a temporary folder $work
+# Sourced by the end-to-end and install tests, with $build set: a temporary folder $work
 # and the processes listed in pids, both gone at exit; the application folder
 # as an install lays it out, with the demo's games and pictures; a stand-in
 # ZOOT and a stand-in document opener first on PATH; an Xvfb.
@@ -18,14 +18,22 @@ fail() {
   exit 1
 }
 
-# need TOOL...: skips the test (exit 77) unless every tool is installed.
+skip() {
+  echo "SKIPPED: $*"
+  exit 77
+}
+
+# need TOOL...: skips the test unless every tool is installed.
 need() {
   for tool in "$@"; do
-    if ! command -v "$tool" >/dev/null; then
-      echo "SKIPPED: $tool is not installed (tools/setup.sh installs it), so this end-to-end test cannot run."
-      exit 77
-    fi
+    command -v "$tool" >/dev/null || skip "$tool is not installed (tools/setup.sh installs it), so this test cannot run."
   done
+}
+
+# run COMMAND...: its exit status in status and what it printed in said.
+run() {
+  status=0
+  said=$("$@" 2>&1) || status=$?
 }
 
 # make_app_folder DIR: the build installed into DIR, beside the demo's Roms
@@ -55,6 +63,13 @@ wait_for() {
   return 1
 }
 
+# expect_args EXPECTED: the stand-in ZOOT was started with these arguments,
+# one a line.
+expect_args() {
+  wait_for "$work/args" || fail "the stand-in emulator was not started: $(cat "$work/program.log")"
+  [ "$(cat "$work/args")" = "$1" ] || fail "the emulator got $(tr '\n' '|' <"$work/args") instead of $(tr '\n' '|' <<<"$1")"
+}
+
 # start_xvfb XVFB_ARGUMENT...: an Xvfb on a free display, which becomes DISPLAY.
 start_xvfb() {
   # Xvfb picks a free display and writes its number to the descriptor given.
@@ -66,11 +81,16 @@ start_xvfb() {
   export DISPLAY
 }
 
+# check_no_findings LOG: when built with the sanitizers, nothing in the
+# program's log says they found a fault (a finding is written there).
+check_no_findings() {
+  ! grep -E "ERROR: (Address|Leak)Sanitizer|runtime error:" "$1" || fail "the sanitizers found a fault: $(cat "$1")"
+}
+
 # check_still_running PID LOG: a second after the launch, the launcher is
-# still open and, when built with the sanitizers, nothing in its log says
-# they found a fault (a finding ends the program and is written to the log).
+# still open (a finding of the sanitizers ends it) and its log has none.
 check_still_running() {
   sleep 1
-  ! grep -E "ERROR: (Address|Leak)Sanitizer|runtime error:" "$2" || fail "the sanitizers found a fault: $(cat "$2")"
+  check_no_findings "$2"
   kill -0 "$1" 2>/dev/null || fail "the launcher did not stay open after the launch: $(cat "$2")"
 }

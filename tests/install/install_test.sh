@@ -12,14 +12,8 @@ set -euo pipefail
 source=$1
 build=$2
 version=$3
-command -v desktop-file-validate >/dev/null || { echo "SKIPPED: desktop-file-validate is not installed"; exit 77; }
-
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-fail() {
-  echo "FAIL: $*"
-  exit 1
-}
+. "$source/tests/e2e/lib.sh"
+need desktop-file-validate
 
 export HOME="$work/home" XDG_DATA_HOME="$work/data"
 folder="$work/my games/ZOOT \$front \"1\" \`2\`"
@@ -34,25 +28,21 @@ refused=('100%' 'a percent sign (%)' 'back\slash' 'a backslash' $'tab\there' 'a 
   $'cr\rhere' 'a carriage return' $'bell\a' 'a control character' $'del\x7f' 'a control character'
   $'latin\xe9' 'a byte that is not UTF-8' $'past\xf4\x90\x80\x80' 'a byte that is not UTF-8' $'nl\n' 'a line break')
 for ((i = 0; i < ${#refused[@]}; i += 2)); do
-  status=0
-  message=$(install "$work/refused/${refused[i]}" 2>&1) || status=$?
-  [ "$status" = 2 ] && [[ $message == *"holds ${refused[i + 1]}"* ]] || fail "${refused[i]@Q} exits $status: $message"
+  run install "$work/refused/${refused[i]}"
+  [ "$status" = 2 ] && [[ $said == *"holds ${refused[i + 1]}"* ]] || fail "${refused[i]@Q} exits $status: $said"
   [ ! -e "$work/refused" ] && [ ! -e "$XDG_DATA_HOME" ] || fail "${refused[i]@Q} was refused, yet wrote: $(find "$work/refused" "$XDG_DATA_HOME" 2>&1)"
 done
 
 # So is a folder where Roms is a file, or ZOOTfront a link to nowhere.
 mkdir -p "$work/odd/a" "$work/odd/b" && echo x > "$work/odd/a/Roms" && ln -s nowhere "$work/odd/b/ZOOTfront"
 for odd in "$work/odd/a" "$work/odd/b"; do
-  status=0
-  install "$odd" 2>/dev/null || status=$?
+  run install "$odd"
   [ "$status" = 2 ] && [ "$(ls -A "$odd" | wc -l)" = 1 ] || fail "${odd@Q} exits $status and now holds $(ls -A "$odd")"
 done
 
 install "$folder"
-[ -x "$folder/ZOOTfront" ] || fail "no program in $folder"
-[ -d "$folder/Roms" ] || fail "no Roms folder in $folder"
-[ -s "$folder/ZOOTfront.png" ] || fail "no icon in $folder"
-[ -f "$entry" ] || fail "no menu entry at $entry"
+[ -x "$folder/ZOOTfront" ] && [ -d "$folder/Roms" ] && [ -s "$folder/ZOOTfront.png" ] && [ -f "$entry" ] ||
+  fail "no program, Roms folder or icon in $folder ($(ls -A "$folder")), or no menu entry at $entry"
 desktop-file-validate "$entry" || fail "the menu entry is not valid: $(cat "$entry")"
 grep -qxF 'Exec="'"$work"'/my games/ZOOT \\$front \\"1\\" \\`2\\`/ZOOTfront"' "$entry" || fail "wrong Exec line: $(grep Exec "$entry")"
 grep -qxF "Icon=$folder/ZOOTfront.png" "$entry" || fail "wrong Icon line: $(grep Icon "$entry")"
@@ -62,9 +52,8 @@ cmp -s "$folder/ZOOTfront.txt" "$source/docs/ZOOTfront.txt" || fail "no user gui
 # GLib (and so GNOME's menu) loads the entry and starts this folder's program
 # from it; an entry GLib cannot load makes gio exit 1, "Unable to load ...".
 if command -v gio >/dev/null; then
-  status=0
-  message=$(no_display gio launch "$entry" 2>&1) || status=$?
-  [ "$status" = 0 ] && [[ $message == *"neither DISPLAY nor WAYLAND_DISPLAY is set"* ]] || fail "gio launch exits $status: $message"
+  run no_display gio launch "$entry"
+  [ "$status" = 0 ] && [[ $said == *"neither DISPLAY nor WAYLAND_DISPLAY is set"* ]] || fail "gio launch exits $status: $said"
 else
   echo "gio is not installed: not checking that GLib can launch the menu entry"
 fi
@@ -72,10 +61,8 @@ fi
 # The command line answers without a display.
 [ "$(no_display "$folder/ZOOTfront" --version)" = "ZOOTfront $version" ] || fail "--version"
 no_display "$folder/ZOOTfront" --help | grep -q -- "--version" || fail "--help"
-status=0
-message=$(no_display "$folder/ZOOTfront" 2>&1) || status=$?
-[ "$status" = 1 ] || fail "without a display the program exits $status, not 1"
-case "$message" in *"neither DISPLAY nor WAYLAND_DISPLAY is set"*) ;; *) fail "without a display: $message" ;; esac
+run no_display "$folder/ZOOTfront"
+[ "$status" = 1 ] && [[ $said == *"neither DISPLAY nor WAYLAND_DISPLAY is set"* ]] || fail "without a display it exits $status: $said"
 
 # An upgrade keeps the games, the pictures and the settings, and the files
 # an earlier install listed: here notes.txt, one already gone, and a name
@@ -108,11 +95,9 @@ grep -qF "$work/other copy/ZOOTfront" "$entry" || fail "the uninstall removed th
 # ZOOTfront.png the install did not write.
 install
 echo mine > "$HOME/ZOOTfront.png" && cp "$entry" "$work/entry"
-status=0
-install "$HOME" 2>/dev/null || status=$?
+run install "$HOME"
 [ "$status" = 2 ] || fail "installing beside a folder ZOOTfront exits $status, not 2"
-status=0
-install --uninstall "$HOME" 2>/dev/null || status=$?
+run install --uninstall "$HOME"
 [ "$status" = 1 ] || fail "uninstalling from a folder without an install exits $status, not 1"
 [ -x "$HOME/ZOOTfront/ZOOTfront" ] && [ "$(cat "$HOME/ZOOTfront.png")" = mine ] && cmp -s "$entry" "$work/entry" ||
   fail "a refused install or uninstall in ~ changed the install, the menu entry or ~/ZOOTfront.png"

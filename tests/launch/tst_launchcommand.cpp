@@ -19,8 +19,6 @@ QString game(const QString &file)
     return QStringLiteral("Roms/") + file;
 }
 
-
-
 } // namespace
 
 class LaunchCommandTest : public QObject {
@@ -135,7 +133,6 @@ private slots:
         QCOMPARE(command, QStringLiteral("ZOOT  -sound 0 -video 0"));
         QCOMPARE(std::exchange(shown, {}), QStringList{QStringLiteral("Error in ShortName\n\nDon't rename romsets during Pwk operations !")});
     }
-
 };
 
 QTEST_GUILESS_MAIN(LaunchCommandTest)

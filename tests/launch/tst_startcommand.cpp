@@ -36,7 +36,7 @@ class StartCommandTest : public QObject {
     // that stands for their exact bytes.
     QStringList receivedArguments()
     {
-        if (!QTest::qWaitFor([&] { return QFile::exists(argsFile); }, 10000))
+        if (!QTest::qWaitFor([&] { return QFileInfo(argsFile).size() > 0; }, 10000))
             return {QStringLiteral("<the stand-in did not run>")};
         QFile file(argsFile);
         file.open(QIODevice::ReadOnly);
@@ -163,7 +163,7 @@ private slots:
             const QString standIn = place + QStringLiteral("/relbin/ZOOT");
             QDir().mkpath(place + QStringLiteral("/relbin"));
             // Which one ran: the folder above its own (PATH holds no tools).
-            QVERIFY(tools::writeFile(standIn, "#!/bin/sh\nbin=${0%/*}\necho \"${bin%/*}\" > \"$ZOOT_ARGS_FILE\"\n"));
+            QVERIFY(tools::writeFile(standIn, "#!/bin/sh\nbin=${0%/*}\nprintf '%s\\0' \"${bin%/*}\" > \"$ZOOT_ARGS_FILE\"\n"));
             QFile::setPermissions(standIn, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         }
         QDir().mkpath(here.filePath(QStringLiteral("plain")));
@@ -177,11 +177,7 @@ private slots:
         startCommandLine(platform, QStringLiteral("ZOOT game.gb"), folder.path());
         qputenv("PATH", path);
         QDir::setCurrent(previous);
-        QVERIFY(QTest::qWaitFor([&] { return QFileInfo(argsFile).size() > 0; }, 10000));
-        QFile started(argsFile);
-        QVERIFY(started.open(QIODevice::ReadOnly));
-        QCOMPARE(QString::fromUtf8(started.readAll()).trimmed(), here.path());
-        QFile::remove(argsFile);
+        QCOMPARE(receivedArguments(), QStringList(here.path()));
     }
 };
 

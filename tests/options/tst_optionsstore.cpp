@@ -37,28 +37,12 @@ RestoredOptions restoredFrom(const AppFolder &folder, int pictures = 2)
     return restoreOptions(platform, withPictures(pictures));
 }
 
-// The options a first run restores, every one by its key.
-const QList<QPair<QString, int>> kDefaultNumbers{
-    {"BackgroundCombo", 0}, {"VolumeCheck", 0},     {"VolumeSlider", 10}, {"StereoCheck", 0}, {"StereoCombo", 1},
-    {"ResCombo", 0},        {"BackgroundCheck", 0}, {"SoundOption", 0},   {"CgbOption", 0},   {"NoCRCCheck", 0},
-    {"TwoPlayersCheck", 0}, {"AltCmdCheck", 0}};
-
 } // namespace
 
 class OptionsStoreTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void firstRunGivesTheDefaults()
-    {
-        AppFolder folder;
-        const RestoredOptions restored = restoredFrom(folder);
-        for (const auto &[key, value] : kDefaultNumbers)
-            QCOMPARE(restored.values.number(optionNamed(key)), value);
-        QCOMPARE(restored.values.text(optionNamed("AltCmdText")), QStringLiteral("SNESKey ZOOT /a"));
-        QVERIFY(restored.problems.isEmpty());
-    }
-
     // Every option written by a launch reads back identical through a real file.
     void roundTrip()
     {
@@ -81,20 +65,22 @@ private slots:
         QCOMPARE(restored.values.text(option::AltCmdText), text);
     }
 
-    void savedAsPlainTextInTheOptionsSection()
+    // A first run restores the defaults, and a launch saves them as plain
+    // text in the options section, in the order it saves them; the mode
+    // only when one is chosen.
+    void firstRunSavesTheDefaultsAsPlainText()
     {
         AppFolder folder;
-        OptionSet o;
-        o.setNumber(option::ResCombo, -1);
-        o.setNumber(option::SoundOption, kAdLib);
-        o.setNumber(option::CgbOption, -1);
+        RestoredOptions restored = restoredFrom(folder);
+        QVERIFY(restored.problems.isEmpty());
+        QCOMPARE(restored.values.number(option::CgbOption), 0);
+        restored.values.setNumber(option::CgbOption, -1);
         PosixPlatform writer(folder.path(), folder.settingsFile());
-        saveOptions(writer, o);
-        // In the order a launch saves them; the mode only when one is chosen.
+        saveOptions(writer, restored.values);
         QCOMPARE(folder.settingsText(), QByteArray("[Options]\nTwoPlayersCheck=0\nNoCRCCheck=0\nAltCmdCheck=0\n"
                                                   "AltCmdText=SNESKey ZOOT /a\nVolumeCheck=0\nVolumeSlider=10\n"
-                                                  "StereoCheck=0\nStereoCombo=1\nResCombo=-1\nBackgroundCombo=0\n"
-                                                  "BackgroundCheck=0\nSoundOption=1\n"));
+                                                  "StereoCheck=0\nStereoCombo=1\nResCombo=0\nBackgroundCombo=0\n"
+                                                  "BackgroundCheck=0\nSoundOption=0\n"));
     }
 
     // An invalid value takes its default, is reported with its key and text,
@@ -138,22 +124,16 @@ private slots:
         QCOMPARE(restored.values.text(option::AltCmdText), QStringLiteral("mine"));
     }
 
-    // A report quotes a huge value by its beginning only.
-    void longValues()
+    // Hand-edited values: a report quotes a huge one by its beginning only;
+    // a comma is part of the text.
+    void handEditedValues()
     {
         AppFolder folder;
-        folder.writeOptions("VolumeSlider=" + QByteArray(5 * 1024 * 1024, 'x') + "\n");
-        QCOMPARE(restoredFrom(folder, 1).problems, QStringList{QStringLiteral("The stored value \"%1\u2026\" of VolumeSlider is not valid; 10 is used instead").arg(QString(60, u'x'))});
-    }
-
-    void handEditedValueWithCommaKeepsItsText()
-    {
-        AppFolder folder;
-        folder.writeOptions("AltCmdText=SNESKey ZOOT /a, -fast\nResCombo=2\n");
+        folder.writeOptions("VolumeSlider=" + QByteArray(5 * 1024 * 1024, 'x') + "\nAltCmdText=SNESKey ZOOT /a, -fast\nResCombo=2\n");
         const RestoredOptions restored = restoredFrom(folder, 1);
+        QCOMPARE(restored.problems, QStringList{QStringLiteral("The stored value \"%1\u2026\" of VolumeSlider is not valid; 10 is used instead").arg(QString(60, u'x'))});
         QCOMPARE(restored.values.text(option::AltCmdText), QStringLiteral("SNESKey ZOOT /a, -fast"));
         QCOMPARE(restored.values.number(option::ResCombo), 2);
-        QVERIFY(restored.problems.isEmpty());
     }
 
     // An unreadable store gives the defaults and says why, once.
@@ -167,7 +147,6 @@ private slots:
         QCOMPARE(restored.values.number(option::VolumeSlider), 10);
         QVERIFY(!restored.savable);
     }
-
 };
 
 QTEST_GUILESS_MAIN(OptionsStoreTest)

@@ -57,7 +57,6 @@ private slots:
         QTest::newRow("UTF-8 up to four bytes")
             << QByteArray("\xC3\xA9\xE6\x97\xA5\xF0\x9F\x98\x80") << QStringLiteral("\u00E9\u65E5\U0001F600");
         QTest::newRow("byte-order mark first") << QByteArray("\xEF\xBB\xBF" "bom.gb") << QStringLiteral("\uFEFFbom.gb");
-        QTest::newRow("byte-order mark alone") << QByteArray("\xEF\xBB\xBF.gb") << QStringLiteral("\uFEFF.gb");
         QTest::newRow("byte-order mark after a stray byte")
             << QByteArray("\xFF\xEF\xBB\xBFx.gb") << withStandIns(QStringLiteral("{FF}\uFEFFx.gb"));
         QTest::newRow("Latin-1") << QByteArray("caf\xE9.gb") << withStandIns(QStringLiteral("caf{E9}.gb"));

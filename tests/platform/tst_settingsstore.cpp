@@ -15,7 +15,6 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
-#include <utime.h>
 
 using namespace zoot;
 using zoot::test::AppFolder;
@@ -58,14 +57,6 @@ QString saveFailure(PosixPlatform &platform, const SettingValues &values)
     } catch (const ZootError &error) {
         return error.description();
     }
-}
-
-void makeOlder(const QString &path, int seconds)
-{
-    struct stat info {};
-    ::lstat(QFile::encodeName(path).constData(), &info);
-    const utimbuf times{info.st_atime - seconds, info.st_mtime - seconds};
-    ::utime(QFile::encodeName(path).constData(), &times);
 }
 
 QStringList filesBeside(const AppFolder &folder)
@@ -301,8 +292,10 @@ private slots:
             break;
         case Lock::EmptyAndOld: folder.addRaw(QStringLiteral("config/ZOOTfront.conf.lock"), QByteArray()); break;
         }
+        QFile aged(lockPath);
         if (age > 0)
-            makeOlder(lockPath, age);
+            QVERIFY(aged.open(QIODevice::ReadOnly)
+                    && aged.setFileTime(QDateTime::currentDateTime().addSecs(-age), QFileDevice::FileModificationTime));
         PosixPlatform platform(folder.path(), folder.settingsFile());
         const QString got = saveFailure(platform, {{"ResCombo", "4"}});
         if (failure.isEmpty()) {
