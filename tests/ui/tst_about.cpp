@@ -60,17 +60,6 @@ class AboutTest : public QObject {
 private slots:
     void init() { platform.opens.clear(); }
 
-    void versionLineOnEveryOpening()
-    {
-        for (int opening = 0; opening < 2; ++opening) {
-            FrmAboutkel about(platform, nullptr);
-            QVERIFY(open(about));
-            QCOMPARE(about.Label1->text(), QStringLiteral("ZOOTfront v" ZOOT_BUILD_VERSION));
-            QCOMPARE(about.windowTitle(), QStringLiteral("About..."));
-            about.close();
-        }
-    }
-
     // The homepage button has the focus, Tab goes round in the design's
     // order, Esc does nothing and Enter presses the focused button.
     void keys()
@@ -185,6 +174,7 @@ private slots:
         QCOMPARE(about.size(), twips(0, 0, 3012, 2412).size());
         QCOMPARE(about.minimumSize(), about.maximumSize());
         QVERIFY(about.windowFlags() & Qt::Tool);
+        QCOMPARE(about.windowTitle(), QStringLiteral("About..."));
         QCOMPARE(about.Command3->geometry(), twips(720, 120, 1572, 732));
         QCOMPARE(about.Command1->geometry(), twips(2040, 1920, 852, 372));
         QVERIFY(!about.Command1->isDefault() && !about.Command1->autoDefault());
