@@ -151,9 +151,9 @@ private slots:
         }
     }
 
-    // The window shows no icon, though its owner has one, and is centred on
-    // its owner, which is its transient parent.
-    void overItsOwner()
+    // The window in its design layout, with no icon, though its owner has
+    // one, and centred on its owner, which is its transient parent.
+    void layoutOverItsOwner()
     {
         QWidget owner;
         owner.setWindowIcon(handheldIcon());
@@ -161,16 +161,6 @@ private slots:
         owner.show();
         QVERIFY(QTest::qWaitForWindowExposed(&owner));
         FrmAboutkel about(platform, &owner);
-        QVERIFY(open(about));
-        QVERIFY(about.windowIcon().isNull());
-        QVERIFY(about.windowHandle()->icon().isNull());
-        QCOMPARE(about.windowHandle()->transientParent(), owner.windowHandle());
-        QVERIFY((about.frameGeometry().center() - owner.frameGeometry().center()).manhattanLength() <= 1);
-    }
-
-    void layout()
-    {
-        FrmAboutkel about(platform, nullptr);
         QCOMPARE(about.size(), twips(0, 0, 3012, 2412).size());
         QCOMPARE(about.minimumSize(), about.maximumSize());
         QVERIFY(about.windowFlags() & Qt::Tool);
@@ -178,6 +168,11 @@ private slots:
         QCOMPARE(about.Command3->geometry(), twips(720, 120, 1572, 732));
         QCOMPARE(about.Command1->geometry(), twips(2040, 1920, 852, 372));
         QVERIFY(!about.Command1->isDefault() && !about.Command1->autoDefault());
+        QVERIFY(open(about));
+        QVERIFY(about.windowIcon().isNull());
+        QVERIFY(about.windowHandle()->icon().isNull());
+        QCOMPARE(about.windowHandle()->transientParent(), owner.windowHandle());
+        QVERIFY((about.frameGeometry().center() - owner.frameGeometry().center()).manhattanLength() <= 1);
     }
 };
 

@@ -579,34 +579,29 @@ private slots:
     // Settings that cannot be read (a folder stands where the file belongs)
     // are reported once, at start-up, and a launch does not save the
     // defaults shown over them.
-    void launchProblemsAreShownInOrder_data()
-    {
-        QTest::addColumn<bool>("unreadable");
-        QTest::newRow("settings cannot be saved") << false;
-        QTest::newRow("settings cannot be read") << true;
-    }
     void launchProblemsAreShownInOrder()
     {
-        QFETCH(bool, unreadable);
-        AppFolder folder;
-        folder.addImage(QStringLiteral("game.gb"), "GAME");
-        if (unreadable)
-            QVERIFY(QDir().mkpath(folder.settingsFile()));
-        else
-            folder.addRaw(QStringLiteral("config"), "a file where the settings folder belongs");
-        Launcher launcher(folder);
-        launcher.platform.startFailure = QStringLiteral("Cannot start \"ZOOT\": it was not found on the search path (PATH).");
-        QVERIFY(launcher.start());
-        QCOMPARE(launcher.messages.texts.size(), unreadable ? 1 : 0); // no settings folder: the defaults, and nothing to say
-        launcher.messages.texts.clear();
-        QVERIFY(QFile::remove(folder.romsPath() + QStringLiteral("/game.gb")));
-        QTest::mousePress(launcher.window.Command2, Qt::LeftButton);
-        const QStringList shown = launcher.messages.texts;
-        QCOMPARE(shown.size(), unreadable ? 2 : 3);
-        QCOMPARE(shown.first(), QStringLiteral("Error in ShortName\n\nDon't rename romsets during Pwk operations !"));
-        QVERIFY2(unreadable || shown.at(1).contains(folder.settingsFile()), qPrintable(shown.at(1)));
-        QCOMPARE(shown.last(), *launcher.platform.startFailure);
-        QCOMPARE(launcher.platform.starts.size(), 1);
+        for (const bool unreadable : {false, true}) {
+            AppFolder folder;
+            folder.addImage(QStringLiteral("game.gb"), "GAME");
+            if (unreadable)
+                QVERIFY(QDir().mkpath(folder.settingsFile()));
+            else
+                folder.addRaw(QStringLiteral("config"), "a file where the settings folder belongs");
+            Launcher launcher(folder);
+            launcher.platform.startFailure = QStringLiteral("Cannot start \"ZOOT\": it was not found on the search path (PATH).");
+            QVERIFY(launcher.start());
+            QCOMPARE(launcher.messages.texts.size(), unreadable ? 1 : 0); // no settings folder: the defaults, and nothing to say
+            launcher.messages.texts.clear();
+            QVERIFY(QFile::remove(folder.romsPath() + QStringLiteral("/game.gb")));
+            QTest::mousePress(launcher.window.Command2, Qt::LeftButton);
+            const QStringList shown = launcher.messages.texts;
+            QCOMPARE(shown.size(), unreadable ? 2 : 3);
+            QCOMPARE(shown.first(), QStringLiteral("Error in ShortName\n\nDon't rename romsets during Pwk operations !"));
+            QVERIFY2(unreadable || shown.at(1).contains(folder.settingsFile()), qPrintable(shown.at(1)));
+            QCOMPARE(shown.last(), *launcher.platform.startFailure);
+            QCOMPARE(launcher.platform.starts.size(), 1);
+        }
     }
 
     // Tab follows the design's order; it enters a group of option buttons at
