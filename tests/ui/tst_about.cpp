@@ -60,17 +60,6 @@ class AboutTest : public QObject {
 private slots:
     void init() { platform.opens.clear(); }
 
-    void versionLineOnEveryOpening()
-    {
-        for (int opening = 0; opening < 2; ++opening) {
-            FrmAboutkel about(platform, nullptr);
-            QVERIFY(open(about));
-            QCOMPARE(about.Label1->text(), QStringLiteral("ZOOTfront v" ZOOT_BUILD_VERSION));
-            QCOMPARE(about.windowTitle(), QStringLiteral("About..."));
-            about.close();
-        }
-    }
-
     // The homepage button has the focus, Tab goes round in the design's
     // order, Esc does nothing and Enter presses the focused button.
     void keys()
@@ -162,9 +151,9 @@ private slots:
         }
     }
 
-    // The window shows no icon, though its owner has one, and is centred on
-    // its owner, which is its transient parent.
-    void overItsOwner()
+    // The window in its design layout, with no icon, though its owner has
+    // one, and centred on its owner, which is its transient parent.
+    void layoutOverItsOwner()
     {
         QWidget owner;
         owner.setWindowIcon(handheldIcon());
@@ -172,22 +161,18 @@ private slots:
         owner.show();
         QVERIFY(QTest::qWaitForWindowExposed(&owner));
         FrmAboutkel about(platform, &owner);
+        QCOMPARE(about.size(), twips(0, 0, 3012, 2412).size());
+        QCOMPARE(about.minimumSize(), about.maximumSize());
+        QVERIFY(about.windowFlags() & Qt::Tool);
+        QCOMPARE(about.windowTitle(), QStringLiteral("About..."));
+        QCOMPARE(about.Command3->geometry(), twips(720, 120, 1572, 732));
+        QCOMPARE(about.Command1->geometry(), twips(2040, 1920, 852, 372));
+        QVERIFY(!about.Command1->isDefault() && !about.Command1->autoDefault());
         QVERIFY(open(about));
         QVERIFY(about.windowIcon().isNull());
         QVERIFY(about.windowHandle()->icon().isNull());
         QCOMPARE(about.windowHandle()->transientParent(), owner.windowHandle());
         QVERIFY((about.frameGeometry().center() - owner.frameGeometry().center()).manhattanLength() <= 1);
-    }
-
-    void layout()
-    {
-        FrmAboutkel about(platform, nullptr);
-        QCOMPARE(about.size(), twips(0, 0, 3012, 2412).size());
-        QCOMPARE(about.minimumSize(), about.maximumSize());
-        QVERIFY(about.windowFlags() & Qt::Tool);
-        QCOMPARE(about.Command3->geometry(), twips(720, 120, 1572, 732));
-        QCOMPARE(about.Command1->geometry(), twips(2040, 1920, 852, 372));
-        QVERIFY(!about.Command1->isDefault() && !about.Command1->autoDefault());
     }
 };
 

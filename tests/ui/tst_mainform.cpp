@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: MIT
+#include "catalogue/ScanThreads.h"
 #include "platform/NativeName.h"
 #include "tests/support/AppFolder.h"
 #include "tests/support/RecordingMessages.h"
 #include "tests/support/RecordingPlatform.h"
+#include "tests/support/StallingPlatform.h"
 #include "tools/DemoPalette.h"
 #include "tools/DemoPictures.h"
 #include "ui/FrmAboutkel/FrmAboutkel.h"
@@ -32,8 +34,6 @@
 #include <QTextEdit>
 #include <QtTest>
 
-#include <condition_variable>
-#include <mutex>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -41,6 +41,8 @@ using namespace zoot;
 using zoot::test::AppFolder;
 using zoot::test::RecordingMessages;
 using zoot::test::RecordingPlatform;
+using zoot::test::Stall;
+using zoot::test::StallingPlatform;
 
 namespace {
 
@@ -53,48 +55,30 @@ QString line(const QString &title, const QString &file)
     return title + QString(45 - title.size(), u' ') + QStringLiteral("Roms/") + file;
 }
 
-// Reads of the files whose names contain stuckName wait until the test opens
-// the gate: a scan as long as the test wants, without timing. Every other
-// read waits too when stuckName is empty.
-class GatedPlatform : public RecordingPlatform {
+// Storage held at stall's gate, under a window: the window's own reads (the
+// selection's probes) are counted, starts are counted and not made, and the
+// gate opens when the test is over, which waits until no scan thread is left.
+class StalledPlatform : public StallingPlatform {
 public:
-    GatedPlatform(const QString &applicationFolder, const QString &settingsFile, QString stuckName = {})
-        : RecordingPlatform(applicationFolder, settingsFile), m_stuckName(std::move(stuckName))
+    StalledPlatform(const QString &applicationFolder, const QString &, std::shared_ptr<Stall> stall)
+        : StallingPlatform(applicationFolder, stall), stall(std::move(stall))
     {
     }
-    // Opens the gate and waits until no reader is left inside it: they use
-    // this object until they are out.
-    ~GatedPlatform() override
+    ~StalledPlatform() override
     {
-        open();
-        std::unique_lock lock(m_mutex);
-        m_changed.wait(lock, [this] { return m_inside == 0; });
+        stall->open();
+        QVERIFY(QTest::qWaitFor([] { return threadsRunning() == 0; }));
     }
+    QByteArray readBytes(const QString &path, qint64 offset, qint64 count) const override
+    {
+        ++reads;
+        return StallingPlatform::readBytes(path, offset, count);
+    }
+    void startProcess(const QString &, const QStringList &, const QString &) override { ++starts; }
 
-    void open()
-    {
-        const std::lock_guard lock(m_mutex);
-        m_open = true;
-        m_changed.notify_all();
-    }
-
-    void beforeRead(const QString &name) const override
-    {
-        if (!name.contains(m_stuckName))
-            return;
-        std::unique_lock lock(m_mutex);
-        ++m_inside;
-        m_changed.wait(lock, [this] { return m_open; });
-        --m_inside;
-        m_changed.notify_all();
-    }
-
-private:
-    QString m_stuckName;
-    mutable std::mutex m_mutex;
-    mutable std::condition_variable m_changed;
-    mutable int m_inside = 0;
-    bool m_open = false;
+    const std::shared_ptr<Stall> stall;
+    mutable std::atomic<int> reads = 0;
+    int starts = 0;
 };
 
 // A launcher on a temporary application folder, with recorded messages and
@@ -118,7 +102,6 @@ struct Launcher {
 
     int count() const { return window.List1->count(); }
     QString line(int row) const { return window.List1->model()->index(row, 0).data().toString(); }
-    QString selectedLine() const { return line(window.List1->selectedRow()); }
     QPoint centreOfLine(int row) const { return window.List1->visualRect(window.List1->model()->index(row, 0)).center(); }
     QLabel *panel(const QString &key) const { return window.StatusBar1->panel(key); }
 
@@ -181,13 +164,6 @@ void whileScanning(QObject *context, During during)
     });
 }
 
-// A click as the window system delivers it: to the window, then its widget.
-void pressCancel(QProgressDialog *progress)
-{
-    const QPushButton *cancel = progress->findChild<QPushButton *>();
-    QTest::mouseClick(progress->windowHandle(), Qt::LeftButton, {}, cancel->mapTo(progress, cancel->rect().center()));
-}
-
 // Check boxes and option buttons take clicks on their indicator and caption
 // only, not on the empty rest of their rectangle.
 void clickButton(QAbstractButton *button)
@@ -195,19 +171,18 @@ void clickButton(QAbstractButton *button)
     QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(6, button->height() / 2));
 }
 
-// The About window's version line, when it opens modally over window, which
-// it then closes.
+// The About window's version line, when open() opens it modally over window;
+// it is closed again.
 template <typename Open>
 QString versionLineOfAboutOpenedBy(MainForm &window, Open open)
 {
     QString seen;
-    QTimer::singleShot(0, &window, [&] {
-        if (!QTest::qWaitFor([] { return qobject_cast<FrmAboutkel *>(QApplication::activeModalWidget()); }, 5000))
-            return;
-        auto *about = qobject_cast<FrmAboutkel *>(QApplication::activeModalWidget());
-        if (about->isModal() && about->parentWidget() == &window)
-            seen = about->Label1->text();
-        about->close();
+    const QObject whileOpening;
+    QTimer::singleShot(0, &whileOpening, [&] {
+        if (auto *about = qobject_cast<FrmAboutkel *>(QApplication::activeModalWidget())) {
+            seen = about->parentWidget() == &window ? about->Label1->text() : QString();
+            about->close();
+        }
     });
     open();
     return seen;
@@ -219,88 +194,146 @@ class MainFormTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void startupWithThreeImages()
+    // Start-up lists the images in title order and selects the first; a
+    // right press on the list rescans and selects nothing (a left or middle
+    // press only selects, and the second press of a right double-click
+    // rescans again); a rescan that fails says so and keeps the list.
+    void startupAndRescans()
     {
         AppFolder folder;
         folder.addImage(QStringLiteral("c.gb"), "CHARLIE");
         folder.addImage(QStringLiteral("a.gb"), "bravo");
         folder.addImage(QStringLiteral("b.gb"), "Alpha");
         Launcher launcher(folder);
+        MainForm &w = launcher.window;
         QVERIFY(launcher.start());
         QVERIFY(!visibleProgressWindow()); // a short scan shows no progress window
-        QCOMPARE(launcher.window.Frame1->title(), QStringLiteral("Games [3]"));
-        QCOMPARE(launcher.selectedLine(), line("Alpha", "b.gb"));
+        QCOMPARE(w.Frame1->title(), QStringLiteral("Games [3]"));
+        QCOMPARE(launcher.line(w.List1->selectedRow()), line("Alpha", "b.gb"));
         QCOMPARE(launcher.panel(kFilenamePanel)->text(), QStringLiteral("Roms/b.gb"));
         QCOMPARE(launcher.panel(kMbitsPanel)->text(), QStringLiteral("0Mbits"));
-        QVERIFY(launcher.messages.texts.isEmpty());
-        // The first run's defaults.
-        QCOMPARE(launcher.window.AltCmdText->text(), QStringLiteral("SNESKey ZOOT /a"));
-        QCOMPARE(launcher.window.StereoCombo->currentText(), QStringLiteral("Normal"));
-        QCOMPARE(launcher.window.VolumeSlider->value(), 10);
-        QCOMPARE(launcher.window.CgbOption->checkedId(), 0);
-        QCOMPARE(launcher.window.SoundOption->checkedId(), 0);
-        QCOMPARE(launcher.window.ResCombo->currentIndex(), 0);
-        for (const QCheckBox *box : launcher.window.findChildren<QCheckBox *>())
+        // The first run's defaults that its command line does not show.
+        QCOMPARE(w.AltCmdText->text(), QStringLiteral("SNESKey ZOOT /a"));
+        QCOMPARE(w.StereoCombo->currentText(), QStringLiteral("Normal"));
+        QCOMPARE(w.VolumeSlider->value(), 10);
+        for (const QCheckBox *box : w.findChildren<QCheckBox *>())
             QCOMPARE(box->checkState(), Qt::Unchecked);
+
+        folder.addImage(QStringLiteral("d.gb"), "AAA NEW");
+        folder.addRaw(QStringLiteral("back.bmp"), tools::demoBitmap());
+        QTest::mousePress(w.List1->viewport(), Qt::RightButton, {}, launcher.centreOfLine(2));
+        QCOMPARE(launcher.count(), 4);
+        QCOMPARE(launcher.line(0), line("AAA NEW", "d.gb"));
+        QCOMPARE(w.List1->selectedRow(), -1);
+        QCOMPARE(w.Frame1->title(), QStringLiteral("Games [3]"));
+        QCOMPARE(w.BackgroundCombo->currentText(), QStringLiteral("back.bmp"));
+        QCOMPARE(launcher.panel(kFilenamePanel)->text(), QStringLiteral("Roms/b.gb"));
+        QTest::mousePress(w.List1->viewport(), Qt::MiddleButton, {}, launcher.centreOfLine(1));
+        QCOMPARE(launcher.count(), 4);
+        QVERIFY(launcher.platform.starts.isEmpty());
+        const int listings = launcher.platform.listings;
+        QTest::mouseDClick(w.List1->viewport(), Qt::RightButton, {}, launcher.centreOfLine(1));
+        QCOMPARE(w.List1->selectedRow(), -1);
+        QCOMPARE(launcher.platform.listings, listings + 2); // a scan: the Roms folder and the pictures
+
+        QDir(folder.romsPath()).removeRecursively();
+        QTest::mousePress(w.List1->viewport(), Qt::RightButton, {}, launcher.centreOfLine(0));
+        QCOMPARE(launcher.messages.texts.size(), 1);
+        QVERIFY(launcher.messages.texts.first().endsWith(QStringLiteral(" in ZOOTfront (Rescan)")));
+        QCOMPARE(launcher.count(), 4);
     }
 
-    void startupWithoutRomsFolderReportsAndStillRestores()
+    // Without images the window comes up with its placeholder line, nothing
+    // selected and the status bar's first texts. Without a Roms folder, and
+    // with stored values that are not valid, it also says all in one report
+    // and restores the valid values.
+    void startupWithoutImages_data()
     {
+        QTest::addColumn<bool>("romsFolder");
+        QTest::newRow("empty Roms folder") << true;
+        QTest::newRow("no Roms folder, invalid stored values") << false;
+    }
+    void startupWithoutImages()
+    {
+        QFETCH(bool, romsFolder);
         AppFolder folder;
-        QDir(folder.romsPath()).removeRecursively();
-        folder.writeOptions("AltCmdText=my emulator\nTwoPlayersCheck=1\n");
+        if (!romsFolder) {
+            QDir(folder.romsPath()).removeRecursively();
+            folder.writeOptions("VolumeSlider=loud\nCgbOption=9\nAltCmdText=kept\nStereoCheck=1\n");
+        }
         Launcher launcher(folder);
         QVERIFY(launcher.start());
-        QCOMPARE(launcher.messages.texts.size(), 1);
-        const QString report = launcher.messages.texts.first();
-        QVERIFY2(report.contains(folder.romsPath()) && report.endsWith(QStringLiteral(" in ZOOTfront (Form_Load)")),
-                 qPrintable(report));
         QCOMPARE(launcher.count(), 1);
         QCOMPARE(launcher.line(0), QStringLiteral("No GB roms :'("));
+        QCOMPARE(launcher.window.List1->selectedRow(), -1);
         QCOMPARE(launcher.window.Frame1->title(), QStringLiteral("Games"));
-        QCOMPARE(launcher.window.AltCmdText->text(), QStringLiteral("my emulator"));
-        QCOMPARE(launcher.window.TwoPlayersCheck->checkState(), Qt::Checked);
+        QStringList panels;
+        for (const QString &key : {kFilenamePanel, kMbitsPanel, kSgbPanel, kCgbPanel})
+            panels.append(launcher.panel(key)->text());
+        QCOMPARE(panels, (QStringList{"Filename...", "0Mbits", "SGB", "CGB"}));
+        if (romsFolder) {
+            QVERIFY(launcher.messages.texts.isEmpty());
+            return;
+        }
+        QCOMPARE(launcher.messages.texts.size(), 1);
+        const QStringList report = launcher.messages.texts.first().split(u'\n');
+        QCOMPARE(report.size(), 3);
+        QVERIFY2(report.first().contains(folder.romsPath()) && report.first().endsWith(QStringLiteral(" in ZOOTfront (Form_Load)")),
+                 qPrintable(report.first()));
+        QCOMPARE(report.mid(1),
+                 (QStringList{"The stored value \"loud\" of VolumeSlider is not valid; 10 is used instead in ZOOTfront (Form_Load)",
+                              "The stored value \"9\" of CgbOption is not valid; 0 is used instead in ZOOTfront (Form_Load)"}));
+        QCOMPARE(launcher.window.VolumeSlider->value(), 10);
+        QCOMPARE(launcher.window.CgbOption->checkedId(), 0);
+        QCOMPARE(launcher.window.AltCmdText->text(), QStringLiteral("kept"));
+        QCOMPARE(launcher.window.StereoCheck->checkState(), Qt::Checked);
     }
 
-    // A long scan shows its progress. "Cancel" answers while a read is still
-    // stuck (the gate opens only after start-up is over): the images not
-    // read yet are listed by their file names, the caption says why and how
-    // to read them, start-up goes on, and selecting the stuck one does not
-    // read it again. A rescan with the right button reads them and takes the
-    // hint away.
-    void cancelAnswersWhileAReadIsStuck()
+    // A long scan shows its progress. "Cancel" answers while reads are still
+    // stuck: the images not read are listed by their file names, the caption
+    // says why and how to read them, start-up goes on, and selecting a stuck
+    // one does not read it again. A rescan with the right button reads them
+    // and takes the hint away.
+    void cancelAnswersWhileReadsAreStuck()
     {
         AppFolder folder;
         for (int i = 0; i < 40; ++i)
             folder.addImage(QStringLiteral("game%1.gb").arg(i, 2, 10, QLatin1Char('0')), "TITLED");
-        folder.writeOptions("AltCmdText=kept\n");
-        Launcher<GatedPlatform> launcher(folder, QStringLiteral("game20"));
+        auto stall = std::make_shared<Stall>();
+        stall->reads = true; // every read after the first
+        Launcher<StalledPlatform> launcher(folder, stall);
         QString label;
         whileScanning(&launcher.window, [&](QProgressDialog *progress) {
             label = progress->labelText();
-            pressCancel(progress);
+            const QPushButton *cancel = progress->findChild<QPushButton *>();
+            // A click as the window system delivers it: to the window, then its widget.
+            QTest::mouseClick(progress->windowHandle(), Qt::LeftButton, {}, cancel->mapTo(progress, cancel->rect().center()));
         });
-        ::alarm(60); // a window that reads the stuck image again ends the test here
+        ::alarm(60); // a Cancel that waits for the stuck reads ends the test here
         launcher.window.load();
+        ::alarm(0);
         QVERIFY2(label.startsWith(QStringLiteral("Reading cartridge headers: ")) && label.endsWith(QStringLiteral(" of 40")),
                  qPrintable(label));
         QCOMPARE(launcher.count(), 40);
+        const QModelIndexList unread = launcher.window.List1->model()->match(
+            launcher.window.List1->model()->index(0, 0), Qt::DisplayRole, QStringLiteral("[game"), -1, Qt::MatchStartsWith);
+        QCOMPARE(unread.size(), 39);
+        // "[" comes before letters: start-up has selected a stuck image.
+        const QString name = launcher.line(0).mid(50);
+        QCOMPARE(launcher.line(0), line(u'[' + name + u']', name));
         QCOMPARE(launcher.window.List1->selectedRow(), 0);
-        const QModelIndexList stuck = launcher.window.List1->model()->match(
-            launcher.window.List1->model()->index(0, 0), Qt::DisplayRole, line("[game20.gb]", "game20.gb"), 1, Qt::MatchExactly);
-        QCOMPARE(stuck.size(), 1);
-        launcher.window.List1->selectRow(stuck.first().row());
-        ::alarm(0);
-        QCOMPARE(launcher.panel(kFilenamePanel)->text(), QStringLiteral("Roms/game20.gb"));
+        QCOMPARE(launcher.panel(kFilenamePanel)->text(), QStringLiteral("Roms/") + name);
+        QCOMPARE(launcher.platform.reads.load(), 0);
         QCOMPARE(launcher.window.Frame1->title(), QStringLiteral("Games [40]"));
-        QCOMPARE(launcher.window.AltCmdText->text(), QStringLiteral("kept"));
+        QCOMPARE(launcher.window.ResCombo->currentIndex(), 0); // the options are restored
         QVERIFY(launcher.messages.texts.isEmpty());
         launcher.window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&launcher.window));
         QCOMPARE(launcher.window.windowTitle(),
                  QStringLiteral("brindle's ZOOTfront - titles not read, the scan was cancelled: right-click the list "
                                 "to read them"));
-        launcher.platform.open();
+        stall->open();
+        QVERIFY(QTest::qWaitFor([] { return threadsRunning() == 0; })); // their reader slots are free again
         QTest::mousePress(launcher.window.List1->viewport(), Qt::RightButton, {}, launcher.centreOfLine(0));
         QCOMPARE(launcher.window.windowTitle(), QStringLiteral("brindle's ZOOTfront"));
         QCOMPARE(launcher.line(0), line("TITLED", "game00.gb"));
@@ -312,10 +345,11 @@ private slots:
     {
         AppFolder folder;
         folder.addImage(QStringLiteral("a.gb"), "A");
-        Launcher<GatedPlatform> launcher(folder, QStringLiteral("b.gb"));
+        auto stall = std::make_shared<Stall>();
+        Launcher<StalledPlatform> launcher(folder, stall);
         QVERIFY(launcher.start());
         folder.addImage(QStringLiteral("b.gb"), "B");
-        const int listings = launcher.platform.listings;
+        stall->reads = true; // the rescan's second read waits
         bool closedAfter = false;
         whileScanning(&launcher.window, [&](QProgressDialog *) {
             QWidget *list = launcher.window.List1->viewport();
@@ -328,205 +362,100 @@ private slots:
         });
         QTest::mousePress(launcher.window.List1->viewport(), Qt::RightButton, {}, launcher.centreOfLine(0));
         QVERIFY(closedAfter); // the close waited for the scan
-        QVERIFY(launcher.platform.starts.isEmpty());
-        QCOMPARE(launcher.platform.listings, listings + 2); // one scan: the Roms folder and the pictures
+        QCOMPARE(launcher.platform.starts, 0);
+        QCOMPARE(stall->openedFolders(folder.romsPath()), 2); // start-up and one rescan
         QVERIFY(QTest::qWaitFor([&] { return !launcher.window.isVisible(); }, 5000));
     }
 
-    void invalidStoredValuesAreReportedTogether()
+    // Each line, selected at start-up, by the mouse or by the keys, shows its
+    // file's path and flags in the status bar, and starts its own file, byte
+    // for byte, with the picture's, on a double-click, Enter or Return: names
+    // that look alike or are not UTF-8 each list under their own title. A
+    // file too short for the probes shows neither flag, and no message.
+    // Assistive technology reads every line, the panels and the controls.
+    void everyLineShowsAndStartsItsOwnFile()
     {
         AppFolder folder;
-        folder.addImage(QStringLiteral("a.gb"), "A");
-        folder.writeOptions("VolumeSlider=loud\nCgbOption=9\nAltCmdText=kept\nStereoCheck=1\n");
+        const QByteArray roms = QFile::encodeName(folder.romsPath()) + '/';
+        folder.addRaw(QStringLiteral("Roms/short file.gb"), QByteArray(0x140, 'x'));
+        folder.addImage(decodeNative("\xEF\xBB\xBF.gb"), QByteArray());
+        folder.addImage(decodeNative("\xEF\xBB\xBF" "bom.gb"), "A BOTH", 0x80, 0x03);
+        folder.addImage(QStringLiteral("bom.gb"), "B PLAIN");
+        folder.addImage(decodeNative("caf\xE9.gb"), "C COLOUR ONLY", 0xC0);
+        folder.addRaw(decodeNative("f\xE9.bmp"), "BM");
+        folder.writeOptions("BackgroundCheck=1\n");
         Launcher launcher(folder);
         QVERIFY(launcher.start());
-        QCOMPARE(launcher.messages.texts,
-                 QStringList{"The stored value \"loud\" of VolumeSlider is not valid; 10 is used instead in ZOOTfront (Form_Load)\n"
-                             "The stored value \"9\" of CgbOption is not valid; 0 is used instead in ZOOTfront (Form_Load)"});
-        QCOMPARE(launcher.window.VolumeSlider->value(), 10);
-        QCOMPARE(launcher.window.CgbOption->checkedId(), 0);
-        QCOMPARE(launcher.window.AltCmdText->text(), QStringLiteral("kept"));
-        QCOMPARE(launcher.window.StereoCheck->checkState(), Qt::Checked);
-    }
-
-    // A hand-edited file can store 2, grayed: the boxes show it, a grayed box
-    // adds no flag, and a launch stores 2 again. An other command is kept
-    // whole, however long.
-    void grayedCheckBoxes()
-    {
-        AppFolder folder;
-        const QString game = folder.addImage(QStringLiteral("game.gb"), "GAME");
-        folder.addRaw(QStringLiteral("back.bmp"), tools::demoBitmap());
-        const QStringList boxes{"VolumeCheck", "StereoCheck", "BackgroundCheck", "NoCRCCheck", "TwoPlayersCheck", "AltCmdCheck"};
-        const QString command = QStringLiteral("emu ") + QString(40000, u'x');
-        QByteArray stored = "SoundOption=1\nAltCmdText=" + command.toLatin1() + "\n";
-        for (const QString &box : boxes)
-            stored += box.toLatin1() + "=2\n";
-        folder.writeOptions(stored);
-        Launcher launcher(folder);
-        QVERIFY(launcher.start());
-        QCOMPARE(launcher.window.AltCmdText->text(), command);
-        for (const QString &box : boxes)
-            QCOMPARE(launcher.window.findChild<QCheckBox *>(box)->checkState(), Qt::PartiallyChecked);
-        QTest::mousePress(launcher.window.Command2, Qt::RightButton);
-        QCOMPARE(launcher.messages.commandLines, QStringList{QStringLiteral("ZOOT %1 -sound 1 -video 0").arg(game)});
-        for (const QString &box : boxes)
-            QCOMPARE(folder.savedOption(box), QStringLiteral("2"));
-        QCOMPARE(folder.savedOption("AltCmdText"), command);
-    }
-
-    void panelsFollowTheSelection()
-    {
-        AppFolder folder;
-        folder.addImage(QStringLiteral("both.gb"), "A BOTH", 0x80, 0x03);
-        folder.addImage(QStringLiteral("plain.gb"), "B PLAIN", 0x00, 0x00);
-        folder.addImage(QStringLiteral("only.gbc"), "C COLOUR ONLY", 0xC0, 0x00);
-        folder.addRaw(QStringLiteral("Roms/short.gb"), QByteArray(0x140, 'x'));
-        Launcher launcher(folder);
-        QVERIFY(launcher.start());
-        // "[short.gb]" sorts first: a file too short for the probes shows its
-        // path with neither flag, and no message.
-        const auto shows = [&](const char *file, bool cgb, bool sgb) {
-            return launcher.panel(kFilenamePanel)->text() == QStringLiteral("Roms/") + QLatin1String(file)
-                && launcher.panel(kCgbPanel)->isEnabled() == cgb && launcher.panel(kSgbPanel)->isEnabled() == sgb;
-        };
-        QVERIFY(shows("short.gb", false, false));
+        GamesList *list = launcher.window.List1;
+        const QList<QByteArray> files{"short file.gb", "\xEF\xBB\xBF.gb", "\xEF\xBB\xBF" "bom.gb", "bom.gb", "caf\xE9.gb"};
+        const QStringList panels{"Roms/short file.gb", "Roms/\uFEFF.gb", "Roms/\uFEFFbom.gb", "Roms/bom.gb", "Roms/caf\uFFFD.gb"};
+        const QList<bool> colour{false, false, true, false, true};
+        const QList<bool> super{false, false, true, false, false};
         QCOMPARE(launcher.panel(kFilenamePanel)->textFormat(), Qt::PlainText); // names are not markup
-        QTest::mouseClick(launcher.window.List1->viewport(), Qt::LeftButton, {}, launcher.centreOfLine(1));
-        QVERIFY(shows("both.gb", true, true));
-        QTest::keyClick(launcher.window.List1, Qt::Key_Down);
-        QVERIFY(shows("plain.gb", false, false));
-        QTest::keyClick(launcher.window.List1, Qt::Key_Down);
-        QVERIFY(shows("only.gbc", true, false));
-        QVERIFY(launcher.messages.texts.isEmpty());
-    }
+        for (int row = 0; row < files.size(); ++row) {
+            if (row == 1) // a real double-click: the first press selects, the second is the double-click
+                QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, launcher.centreOfLine(1));
+            else if (row > 1)
+                QTest::keyClick(list, Qt::Key_Down);
+            QCOMPARE(launcher.panel(kFilenamePanel)->text(), panels.at(row));
+            QCOMPARE(launcher.panel(kCgbPanel)->isEnabled(), colour.at(row));
+            QCOMPARE(launcher.panel(kSgbPanel)->isEnabled(), super.at(row));
+            if (row == 1)
+                QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, launcher.centreOfLine(1));
+            else
+                QTest::keyClick(list, row % 2 ? Qt::Key_Enter : Qt::Key_Return);
+            QCOMPARE(launcher.platform.starts.size(), row + 1);
+            const RecordingPlatform::Start start = launcher.platform.starts.last();
+            QCOMPARE(start.program, QStringLiteral("ZOOT"));
+            QCOMPARE(encodeNative(start.arguments.first()), roms + files.at(row));
+            QCOMPARE(start.arguments.mid(1, 5), (QStringList{"-sound", "0", "-video", "0", "-bg"}));
+            QCOMPARE(encodeNative(start.arguments.last()), QFile::encodeName(folder.path()) + "/f\xE9.bmp");
+            QCOMPARE(start.workingFolder, folder.path());
+        }
+        QVERIFY2(launcher.messages.texts.isEmpty(), qPrintable(launcher.messages.texts.join(u'|')));
 
-    // Moving through a large list reads two header bytes per step and lists nothing.
-    void arrowKeysCostTwoReadsPerStep()
-    {
-        AppFolder folder;
-        for (int i = 0; i < 200; ++i)
-            folder.addImage(QStringLiteral("g%1.gb").arg(i, 3, 10, QLatin1Char('0')), QByteArray("GAME ") + QByteArray::number(i),
-                            i % 2 ? 0x80 : 0x00, 0x00);
-        Launcher launcher(folder);
-        QVERIFY(launcher.start());
-        launcher.window.List1->setFocus();
-        const int listings = launcher.platform.listings;
-        const int reads = launcher.platform.reads;
-        for (int step = 0; step < 10; ++step)
-            QTest::keyClick(launcher.window.List1, Qt::Key_Down);
-        QCOMPARE(launcher.window.List1->selectedRow(), 10);
-        QCOMPARE(launcher.platform.reads - reads, 20);
-        QCOMPARE(launcher.platform.listings, listings);
-    }
-
-    void soundChoiceSwitchesTheSoundControls()
-    {
-        AppFolder folder;
-        folder.addImage(QStringLiteral("a.gb"), "A");
-        folder.writeOptions("SoundOption=1\n");
-        Launcher launcher(folder);
-        QVERIFY(launcher.start());
-        MainForm &w = launcher.window;
-        const QList<QWidget *> controls{w.VolumeCheck, w.VolumeSlider, w.StereoCheck, w.StereoCombo};
-        for (QWidget *control : controls)
-            QVERIFY(control->isEnabled());
-        clickButton(w.SoundOption->button(0));
-        for (QWidget *control : controls)
-            QVERIFY(!control->isEnabled());
-        w.VolumeCheck->setCheckState(Qt::Checked);
-        clickButton(w.SoundOption->button(1));
-        for (QWidget *control : controls)
-            QVERIFY(control->isEnabled());
-        QCOMPARE(w.VolumeCheck->checkState(), Qt::Checked);
-    }
-
-    void rightButtonRescans()
-    {
-        AppFolder folder;
-        folder.addImage(QStringLiteral("a.gb"), "ONE");
-        folder.addImage(QStringLiteral("b.gb"), "TWO");
-        folder.addImage(QStringLiteral("c.gb"), "THREE");
-        Launcher launcher(folder);
-        QVERIFY(launcher.start());
-        folder.addImage(QStringLiteral("d.gb"), "AAA NEW");
-        folder.addRaw(QStringLiteral("back.bmp"), tools::demoBitmap());
-        QTest::mousePress(launcher.window.List1->viewport(), Qt::RightButton, {}, launcher.centreOfLine(2));
-        QCOMPARE(launcher.count(), 4);
-        QCOMPARE(launcher.line(0), line("AAA NEW", "d.gb"));
-        QCOMPARE(launcher.window.List1->selectedRow(), -1);
-        QCOMPARE(launcher.window.Frame1->title(), QStringLiteral("Games [3]"));
-        QCOMPARE(launcher.window.BackgroundCombo->currentText(), QStringLiteral("back.bmp"));
-        QCOMPARE(launcher.panel(kFilenamePanel)->text(), QStringLiteral("Roms/a.gb"));
-
-        // Left and middle presses only select; a right double-click rescans
-        // and selects nothing.
-        QTest::mousePress(launcher.window.List1->viewport(), Qt::MiddleButton, {}, launcher.centreOfLine(1));
-        QCOMPARE(launcher.count(), 4);
-        QVERIFY(launcher.platform.starts.isEmpty());
-        const int listings = launcher.platform.listings;
-        QTest::mouseDClick(launcher.window.List1->viewport(), Qt::RightButton, {}, launcher.centreOfLine(1));
-        QCOMPARE(launcher.window.List1->selectedRow(), -1);
-        QCOMPARE(launcher.platform.listings, listings + 2); // a scan: the Roms folder and the pictures
-    }
-
-    void failedRescanIsReported()
-    {
-        AppFolder folder;
-        folder.addImage(QStringLiteral("a.gb"), "ONE");
-        Launcher launcher(folder);
-        QVERIFY(launcher.start());
-        QDir(folder.romsPath()).removeRecursively();
-        QTest::mousePress(launcher.window.List1->viewport(), Qt::RightButton, {}, launcher.centreOfLine(0));
-        QCOMPARE(launcher.messages.texts.size(), 1);
-        QVERIFY(launcher.messages.texts.first().endsWith(QStringLiteral(" in ZOOTfront (Rescan)")));
-        QCOMPARE(launcher.count(), 1);
-    }
-
-    void doubleClickAndLeftPressStart()
-    {
-        AppFolder folder;
-        folder.addImage(QStringLiteral("first.gb"), "FIRST");
-        const QString second = folder.addImage(QStringLiteral("second game.gb"), "SECOND");
-        Launcher launcher(folder);
-        QVERIFY(launcher.start());
-        // A real double-click: the first press selects, the second is the double-click.
-        QTest::mouseClick(launcher.window.List1->viewport(), Qt::LeftButton, {}, launcher.centreOfLine(1));
-        QTest::mouseDClick(launcher.window.List1->viewport(), Qt::LeftButton, {}, launcher.centreOfLine(1));
-        QCOMPARE(launcher.platform.starts.size(), 1);
-        const RecordingPlatform::Start start = launcher.platform.starts.first();
-        QCOMPARE(start.program, QStringLiteral("ZOOT"));
-        QCOMPARE(start.arguments, (QStringList{second, "-sound", "0", "-video", "0"}));
-        QCOMPARE(start.workingFolder, folder.path());
-
-        launcher.window.ResCombo->setCurrentIndex(4);
-        clickButton(launcher.window.NoCRCCheck);
-        QTest::mousePress(launcher.window.Command2, Qt::LeftButton);
-        QCOMPARE(launcher.platform.starts.size(), 2);
-        QCOMPARE(launcher.platform.starts.last().arguments, (QStringList{second, "-nocrc", "-sound", "0", "-video", "4"}));
-        QVERIFY(launcher.messages.texts.isEmpty());
-        QCOMPARE(folder.savedOption("ResCombo"), QStringLiteral("4"));
-        QCOMPARE(folder.savedOption("NoCRCCheck"), QStringLiteral("1"));
+        QAccessibleInterface *read = QAccessible::queryAccessibleInterface(list);
+        QCOMPARE(read->text(QAccessible::Name), QStringLiteral("Games"));
+        QStringList lines;
+        for (int i = 0; i < read->childCount(); ++i) {
+            if (QAccessibleInterface *child = read->child(i); child && child->role() == QAccessible::ListItem)
+                lines.append(child->text(QAccessible::Name));
+        }
+        QCOMPARE(lines, (QStringList{line("[short file.gb]", "short file.gb"), line(QStringLiteral("[\uFEFF.gb]"), QStringLiteral("\uFEFF.gb")),
+                                     line("A BOTH", QStringLiteral("\uFEFFbom.gb")), line("B PLAIN", "bom.gb"),
+                                     line("C COLOUR ONLY", "caf\uFFFD.gb")}));
+        const auto accessible = [](QObject *object) { return QAccessible::queryAccessibleInterface(object); };
+        QCOMPARE(accessible(launcher.panel(kFilenamePanel))->text(QAccessible::Name), panels.last());
+        QVERIFY(!accessible(launcher.panel(kCgbPanel))->state().disabled);
+        QVERIFY(accessible(launcher.panel(kSgbPanel))->state().disabled);
+        QCOMPARE(accessible(launcher.window.VolumeSlider)->text(QAccessible::Name), QStringLiteral("Volume level"));
     }
 
     // "Play" is drawn sunk while a mouse button holds it, and launches once,
-    // on the press. When the press opens a modal box, which takes the
-    // release, the button does not stay down.
+    // on the press, with the options shown, which it saves. When the press
+    // opens a modal box, which takes the release, the button does not stay
+    // down.
     void playShowsItsPress()
     {
         AppFolder folder;
-        folder.addImage(QStringLiteral("game.gb"), "GAME");
+        const QString game = folder.addImage(QStringLiteral("game.gb"), "GAME");
         Launcher launcher(folder);
         QVERIFY(launcher.start());
         MainForm &w = launcher.window;
+        w.ResCombo->setCurrentIndex(4);
+        clickButton(w.NoCRCCheck);
         QWindow *window = w.windowHandle();
         const QPoint play = w.Command2->mapTo(&w, w.Command2->rect().center());
         QTest::mousePress(window, Qt::LeftButton, {}, play);
         QVERIFY(w.Command2->isDown());
         QCOMPARE(launcher.platform.starts.size(), 1);
+        QCOMPARE(launcher.platform.starts.last().arguments, (QStringList{game, "-nocrc", "-sound", "0", "-video", "4"}));
+        QCOMPARE(folder.savedOption("ResCombo"), QStringLiteral("4"));
+        QCOMPARE(folder.savedOption("NoCRCCheck"), QStringLiteral("1"));
         QTest::mouseRelease(window, Qt::LeftButton, {}, play);
         QVERIFY(!w.Command2->isDown());
         QCOMPARE(launcher.platform.starts.size(), 1);
+        QVERIFY(launcher.messages.texts.isEmpty());
 
         QDialog box(&w);
         connect(w.Command2, &PressButton::mousePressed, &box, &QDialog::exec);
@@ -544,20 +473,37 @@ private slots:
     }
 
     // Any button but the left one on "Play" shows the command line and starts
-    // nothing. With "Use other:" checked and nothing in its box, the left one
-    // starts nothing either (the image would be the program) and says why;
-    // the options are saved all the same.
-    void otherButtonsAndTheOtherCommand()
+    // nothing; the options are saved all the same. A hand-edited file can
+    // store 2, grayed: the boxes show it, a grayed box adds no flag, and 2 is
+    // saved again; an other command is kept whole, however long. With "Use
+    // other:" checked and nothing in its box, the left button starts nothing
+    // either (the image would be the program) and says why.
+    void otherButtonsShowTheCommandLine()
     {
         AppFolder folder;
         const QString game = folder.addImage(QStringLiteral("game.gb"), "GAME");
+        folder.addRaw(QStringLiteral("back.bmp"), tools::demoBitmap());
+        const QStringList boxes{"VolumeCheck", "StereoCheck", "BackgroundCheck", "NoCRCCheck", "TwoPlayersCheck", "AltCmdCheck"};
+        const QString command = QStringLiteral("emu ") + QString(40000, u'x');
+        QByteArray stored = "SoundOption=1\nAltCmdText=" + command.toLatin1() + "\n";
+        for (const QString &box : boxes)
+            stored += box.toLatin1() + "=2\n";
+        folder.writeOptions(stored);
         Launcher launcher(folder);
         QVERIFY(launcher.start());
+        QCOMPARE(launcher.window.AltCmdText->text(), command);
+        for (const QString &box : boxes)
+            QCOMPARE(launcher.window.findChild<QCheckBox *>(box)->checkState(), Qt::PartiallyChecked);
+        QTest::mousePress(launcher.window.Command2, Qt::RightButton);
+        for (const QString &box : boxes)
+            QCOMPARE(folder.savedOption(box), QStringLiteral("2"));
+        QCOMPARE(folder.savedOption("AltCmdText"), command);
+
         launcher.window.AltCmdText->setText(QStringLiteral("myemu --fast"));
         clickButton(launcher.window.AltCmdCheck);
-        for (Qt::MouseButton button : {Qt::RightButton, Qt::MiddleButton})
-            QTest::mousePress(launcher.window.Command2, button);
-        QCOMPARE(launcher.messages.commandLines, QStringList(2, QStringLiteral("myemu --fast %1 -sound 0 -video 0").arg(game)));
+        QTest::mousePress(launcher.window.Command2, Qt::MiddleButton);
+        QCOMPARE(launcher.messages.commandLines, (QStringList{QStringLiteral("ZOOT %1 -sound 1 -video 0").arg(game),
+                                                              QStringLiteral("myemu --fast %1 -sound 1 -video 0").arg(game)}));
         QCOMPARE(folder.savedOption("AltCmdText"), QStringLiteral("myemu --fast"));
         launcher.window.AltCmdText->setText(QStringLiteral("   "));
         QTest::mousePress(launcher.window.Command2, Qt::LeftButton);
@@ -627,100 +573,41 @@ private slots:
         }
     }
 
-    // Names that look alike or are not UTF-8 each list under their own title
-    // and start their own file, byte for byte, on Enter or Return; so does
-    // a picture's.
-    void everyNameStartsItsOwnFile()
-    {
-        AppFolder folder;
-        const QByteArray roms = QFile::encodeName(folder.romsPath()) + '/';
-        folder.addImage(decodeNative("\xEF\xBB\xBF.gb"), QByteArray());
-        folder.addImage(decodeNative("\xEF\xBB\xBF" "bom.gb"), "BOM", 0x80, 0x03);
-        folder.addImage(decodeNative("caf\xE9.gb"), "CAFE", 0x80);
-        folder.addImage(QStringLiteral("bom.gb"), "PLAIN");
-        folder.addRaw(decodeNative("f\xE9.bmp"), "BM");
-        folder.writeOptions("BackgroundCheck=1\n");
-        Launcher launcher(folder);
-        QVERIFY(launcher.start());
-        const QList<QByteArray> files{"\xEF\xBB\xBF.gb", "\xEF\xBB\xBF" "bom.gb", "caf\xE9.gb", "bom.gb"};
-        const QStringList panels{"Roms/\uFEFF.gb", "Roms/\uFEFFbom.gb", "Roms/caf\uFFFD.gb", "Roms/bom.gb"};
-        for (int row = 0; row < files.size(); ++row) {
-            launcher.window.List1->selectRow(row);
-            QCOMPARE(launcher.panel(kFilenamePanel)->text(), panels.at(row));
-            QCOMPARE(launcher.panel(kSgbPanel)->isEnabled(), row == 1);
-            QTest::keyClick(launcher.window.List1, row % 2 ? Qt::Key_Enter : Qt::Key_Return);
-            const QStringList arguments = launcher.platform.starts.last().arguments;
-            QCOMPARE(encodeNative(arguments.first()), roms + files.at(row));
-            QCOMPARE(encodeNative(arguments.last()), QFile::encodeName(folder.path()) + "/f\xE9.bmp");
-        }
-        QCOMPARE(launcher.line(0), line(QStringLiteral("[\uFEFF.gb]"), QStringLiteral("\uFEFF.gb")));
-        QVERIFY2(launcher.messages.texts.isEmpty(), qPrintable(launcher.messages.texts.join(u'|')));
-    }
-
-    // "Play" answers the mouse only; a click on "?", or Enter or Space on it
-    // when it has the focus, opens the About window modally.
-    void keysOnTheButtons()
-    {
-        AppFolder folder;
-        folder.addImage(QStringLiteral("game.gb"), "GAME");
-        Launcher launcher(folder);
-        QVERIFY(launcher.start());
-        QApplication::setActiveWindow(&launcher.window);
-        QVERIFY(QTest::qWaitForWindowActive(&launcher.window));
-        launcher.window.Command2->setFocus();
-        for (Qt::Key key : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter})
-            QTest::keyClick(launcher.window.Command2, key);
-        QVERIFY(launcher.platform.starts.isEmpty());
-        for (Qt::Key key : {Qt::Key_unknown, Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}) {
-            launcher.window.Command1->setFocus();
-            const QString version = versionLineOfAboutOpenedBy(launcher.window, [&] {
-                if (key == Qt::Key_unknown)
-                    QTest::mouseClick(launcher.window.Command1, Qt::LeftButton);
-                else
-                    QTest::keyClick(launcher.window.Command1, key);
-            });
-            QCOMPARE(version, QStringLiteral("ZOOTfront v" ZOOT_BUILD_VERSION));
-        }
-    }
-
-    // A launch whose image is gone and whose options cannot be saved goes
-    // on: the failures are shown in the order they happen.
+    // A launch goes on through its problems and shows them in the order they
+    // happen: an image gone since the scan, options that cannot be saved (a
+    // file stands where the settings folder belongs), a start that fails.
+    // Settings that cannot be read (a folder stands where the file belongs)
+    // are reported once, at start-up, and a launch does not save the
+    // defaults shown over them.
     void launchProblemsAreShownInOrder()
     {
-        AppFolder folder;
-        folder.addImage(QStringLiteral("game.gb"), "GAME");
-        folder.addRaw(QStringLiteral("config"), "a file where the settings folder belongs");
-        Launcher launcher(folder);
-        launcher.platform.startFailure = QStringLiteral("Cannot start \"ZOOT\": it was not found on the search path (PATH).");
-        QVERIFY(launcher.start());
-        QVERIFY(launcher.messages.texts.isEmpty()); // no settings folder: the defaults, and nothing to say
-        QVERIFY(QFile::remove(folder.romsPath() + QStringLiteral("/game.gb")));
-        QTest::mousePress(launcher.window.Command2, Qt::LeftButton);
-        QCOMPARE(launcher.messages.texts.size(), 3);
-        QCOMPARE(launcher.messages.texts.first(), QStringLiteral("Error in ShortName\n\nDon't rename romsets during Pwk operations !"));
-        QVERIFY2(launcher.messages.texts.at(1).contains(folder.settingsFile()), qPrintable(launcher.messages.texts.at(1)));
-        QCOMPARE(launcher.messages.texts.last(), *launcher.platform.startFailure);
-        QCOMPARE(launcher.platform.starts.size(), 1);
-    }
-
-    // Settings that cannot be read are reported once, at start-up, and a
-    // launch does not put the defaults shown over them.
-    void unreadableSettingsAreNotSavedOver()
-    {
-        AppFolder folder;
-        folder.addImage(QStringLiteral("game.gb"), "GAME");
-        QVERIFY(QDir().mkpath(folder.settingsFile())); // a folder where the file belongs
-        Launcher launcher(folder);
-        QVERIFY(launcher.start());
-        QCOMPARE(launcher.messages.texts.size(), 1);
-        QTest::mousePress(launcher.window.Command2, Qt::LeftButton);
-        QCOMPARE(launcher.messages.texts.size(), 1);
-        QCOMPARE(launcher.platform.starts.size(), 1);
+        for (const bool unreadable : {false, true}) {
+            AppFolder folder;
+            folder.addImage(QStringLiteral("game.gb"), "GAME");
+            if (unreadable)
+                QVERIFY(QDir().mkpath(folder.settingsFile()));
+            else
+                folder.addRaw(QStringLiteral("config"), "a file where the settings folder belongs");
+            Launcher launcher(folder);
+            launcher.platform.startFailure = QStringLiteral("Cannot start \"ZOOT\": it was not found on the search path (PATH).");
+            QVERIFY(launcher.start());
+            QCOMPARE(launcher.messages.texts.size(), unreadable ? 1 : 0); // no settings folder: the defaults, and nothing to say
+            launcher.messages.texts.clear();
+            QVERIFY(QFile::remove(folder.romsPath() + QStringLiteral("/game.gb")));
+            QTest::mousePress(launcher.window.Command2, Qt::LeftButton);
+            const QStringList shown = launcher.messages.texts;
+            QCOMPARE(shown.size(), unreadable ? 2 : 3);
+            QCOMPARE(shown.first(), QStringLiteral("Error in ShortName\n\nDon't rename romsets during Pwk operations !"));
+            QVERIFY2(unreadable || shown.at(1).contains(folder.settingsFile()), qPrintable(shown.at(1)));
+            QCOMPARE(shown.last(), *launcher.platform.startFailure);
+            QCOMPARE(launcher.platform.starts.size(), 1);
+        }
     }
 
     // Tab follows the design's order; it enters a group of option buttons at
-    // the selected one.
-    void keyboardFocus()
+    // the selected one. The arrow keys walk a group in index order, top to
+    // bottom, selecting each, and go round at both ends.
+    void keyboard()
     {
         AppFolder folder;
         folder.addImage(QStringLiteral("game.gb"), "GAME");
@@ -744,44 +631,43 @@ private slots:
         w.NoCRCCheck->setFocus(Qt::TabFocusReason);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), w.SoundOption->button(1));
-    }
 
-    // The arrow keys walk a group of option buttons in index order, top to
-    // bottom, selecting each, and go round at both ends.
-    void arrowKeysWalkTheOptionGroups_data()
-    {
-        QTest::addColumn<QString>("group");
-        QTest::addColumn<QList<Qt::Key>>("keys");
-        QTest::addColumn<QList<int>>("selected"); // after each key, from index 0
-        const QList<Qt::Key> forward{Qt::Key_Down, Qt::Key_Right, Qt::Key_Down, Qt::Key_Right, Qt::Key_Down};
-        const QList<Qt::Key> back{Qt::Key_Up, Qt::Key_Left, Qt::Key_Up, Qt::Key_Left, Qt::Key_Up};
-        QTest::newRow("GB modes, Down and Right") << "CgbOption" << forward << QList<int>{1, 2, 3, 0, 1};
-        QTest::newRow("GB modes, Up and Left") << "CgbOption" << back << QList<int>{3, 2, 1, 0, 3};
-        QTest::newRow("Sound, Down and Right") << "SoundOption" << forward.mid(0, 3) << QList<int>{1, 0, 1};
-        QTest::newRow("Sound, Up and Left") << "SoundOption" << back.mid(0, 3) << QList<int>{1, 0, 1};
-    }
-    void arrowKeysWalkTheOptionGroups()
-    {
-        QFETCH(QString, group);
-        QFETCH(QList<Qt::Key>, keys);
-        QFETCH(QList<int>, selected);
-        AppFolder folder;
-        Launcher launcher(folder);
-        QVERIFY(launcher.start());
-        QApplication::setActiveWindow(&launcher.window);
-        QVERIFY(QTest::qWaitForWindowActive(&launcher.window));
-        const QButtonGroup *options = launcher.window.findChild<QButtonGroup *>(group);
-        options->button(0)->click();
-        options->button(0)->setFocus(Qt::TabFocusReason);
-        for (qsizetype i = 0; i < keys.size(); ++i) {
-            QTest::keyClick(QApplication::focusWidget(), keys.at(i));
-            QCOMPARE(options->checkedId(), selected.at(i));
-            QCOMPARE(QApplication::focusWidget(), options->button(selected.at(i)));
+        // From each group's first button: the button selected after each key.
+        const QList<std::tuple<QButtonGroup *, QList<Qt::Key>, QList<int>>> walks{
+            {w.CgbOption,
+             {Qt::Key_Down, Qt::Key_Right, Qt::Key_Down, Qt::Key_Right, Qt::Key_Up, Qt::Key_Left, Qt::Key_Up},
+             {1, 2, 3, 0, 3, 2, 1}},
+            {w.SoundOption, {Qt::Key_Down, Qt::Key_Right, Qt::Key_Up, Qt::Key_Left}, {1, 0, 1, 0}}};
+        for (const auto &[group, keys, selected] : walks) {
+            group->button(0)->click();
+            group->button(0)->setFocus(Qt::TabFocusReason);
+            for (qsizetype i = 0; i < keys.size(); ++i) {
+                QTest::keyClick(QApplication::focusWidget(), keys.at(i));
+                QCOMPARE(group->checkedId(), selected.at(i));
+                QCOMPARE(QApplication::focusWidget(), group->button(selected.at(i)));
+            }
+        }
+
+        // "Play" answers the mouse only; a click on "?", or Enter or Space on
+        // it when it has the focus, opens the About window modally.
+        w.Command2->setFocus();
+        for (Qt::Key key : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter})
+            QTest::keyClick(w.Command2, key);
+        QVERIFY(launcher.platform.starts.isEmpty());
+        for (Qt::Key key : {Qt::Key_unknown, Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}) {
+            w.Command1->setFocus();
+            const QString version = versionLineOfAboutOpenedBy(w, [&] {
+                if (key == Qt::Key_unknown)
+                    QTest::mouseClick(w.Command1, Qt::LeftButton);
+                else
+                    QTest::keyClick(w.Command1, key);
+            });
+            QCOMPARE(version, QStringLiteral("ZOOTfront v" ZOOT_BUILD_VERSION));
         }
     }
 
-    // The window before and after start-up on an empty Roms folder.
-    void layoutAndEmptyStartup()
+    // The window as it is built, before start-up.
+    void layout()
     {
         AppFolder folder;
         Launcher launcher(folder);
@@ -790,7 +676,6 @@ private slots:
         QCOMPARE(w.minimumSize(), w.maximumSize());
         QVERIFY(!(w.windowFlags() & Qt::WindowMinimizeButtonHint));
         QVERIFY(!(w.windowFlags() & Qt::WindowMaximizeButtonHint));
-        QCOMPARE(w.windowTitle(), QStringLiteral("brindle's ZOOTfront"));
         QVERIFY(w.windowIcon().availableSizes().contains(QSize(32, 32)));
         QCOMPARE(w.Frame1->geometry(), twips(120, 120, 2412, 4692));
         QCOMPARE(w.List1->geometry(), twips(120, 240, 2172, 4272));
@@ -812,17 +697,6 @@ private slots:
         QCOMPARE(resolutions, (QStringList{"320x200 with title", "320x200 w/o title", "360x144 full screen",
                                            "180x144 full screen", "256x200 with title", "256x200 w/o title"}));
         QCOMPARE(w.ResCombo->currentIndex(), -1);
-
-        QVERIFY(launcher.start());
-        QCOMPARE(launcher.count(), 1);
-        QCOMPARE(launcher.line(0), QStringLiteral("No GB roms :'("));
-        QCOMPARE(w.List1->selectedRow(), -1);
-        QCOMPARE(w.Frame1->title(), QStringLiteral("Games"));
-        QStringList panels;
-        for (const QString &key : {kFilenamePanel, kMbitsPanel, kSgbPanel, kCgbPanel})
-            panels.append(launcher.panel(key)->text());
-        QCOMPARE(panels, (QStringList{"Filename...", "0Mbits", "SGB", "CGB"}));
-        QVERIFY(launcher.messages.texts.isEmpty());
     }
 
     // Every caption of both windows is whole in its design box and clear of
@@ -891,30 +765,27 @@ private slots:
     // Bold captions have bold strokes at every scale: "Play" and the About
     // window's version line, drawn by their controls, leave clearly more ink
     // than in the same font at normal weight.
-    void boldCaptionsAreBold_data()
-    {
-        QTest::addColumn<qreal>("pixelRatio");
-        QTest::newRow("scale 1") << 1.0;
-        QTest::newRow("scale 2") << 2.0;
-    }
     void boldCaptionsAreBold()
     {
-        QFETCH(qreal, pixelRatio);
         AppFolder folder;
         Launcher launcher(folder);
         FrmAboutkel about(launcher.platform, nullptr);
         for (QWidget *control : {static_cast<QWidget *>(launcher.window.Command2), static_cast<QWidget *>(about.Label1)}) {
             const QString caption = control->property("text").toString();
-            QVERIFY(control->font().bold());
-            const qreal bold = captionInk(control, caption, pixelRatio);
-            QFont regular = control->font();
+            const QFont bold = control->font();
+            QFont regular = bold;
             regular.setBold(false);
-            control->setFont(regular);
-            const qreal ratio = bold / captionInk(control, caption, pixelRatio);
-            QVERIFY2(ratio > 1.3, qPrintable(QStringLiteral("%1: %2").arg(caption).arg(ratio)));
+            for (const qreal pixelRatio : {1.0, 2.0}) {
+                control->setFont(bold);
+                const qreal boldInk = captionInk(control, caption, pixelRatio);
+                control->setFont(regular);
+                const qreal ratio = boldInk / captionInk(control, caption, pixelRatio);
+                QVERIFY2(ratio > 1.3, qPrintable(QStringLiteral("%1 at %2: %3").arg(caption).arg(pixelRatio).arg(ratio)));
+            }
         }
     }
 
+    // The sound choice switches the sound controls, which keep their values.
     // In a light and a dark palette, the text of a lit status panel stands
     // out from the same text unlit by at least 3:1, compared at the pixel
     // where the lit text is inked most strongly; and the disabled volume
@@ -972,35 +843,67 @@ private slots:
             }
             return accent;
         };
+        const QList<QWidget *> sound{w.VolumeCheck, w.VolumeSlider, w.StereoCheck, w.StereoCombo};
+        const auto soundEnabled = [&](bool enabled) {
+            return std::all_of(sound.begin(), sound.end(), [&](QWidget *control) { return control->isEnabled() == enabled; });
+        };
+        QVERIFY(soundEnabled(true));
         QVERIFY(accentPixels() > 0);
         clickButton(w.SoundOption->button(0));
+        QVERIFY(soundEnabled(false));
         QCOMPARE(accentPixels(), 0);
+        w.VolumeCheck->setCheckState(Qt::Checked);
+        clickButton(w.SoundOption->button(1));
+        QVERIFY(soundEnabled(true));
+        QCOMPARE(w.VolumeCheck->checkState(), Qt::Checked);
     }
 
-    // What assistive technology reads: every games-list line, each panel's
-    // text and whether it is enabled, and the controls by name.
-    void screenReaderSeesLinesPanelsAndControls()
+    // More than 2,000 images are listed, read, gathered and sorted off the
+    // GUI thread: a posted event and a zero timer are handled while the
+    // listing is held at the gate, which only they open, and the catalogue is
+    // made while the GUI thread waits in the last of them. Moving through the
+    // list then reads two header bytes per step and lists nothing.
+    void largeFolderLeavesTheWindowAnswering()
     {
         AppFolder folder;
-        folder.addImage(QStringLiteral("a.gb"), "ALPHA", 0x80, 0x00);
-        folder.addImage(QStringLiteral("b.gb"), "BRAVO");
-        Launcher launcher(folder);
-        QVERIFY(launcher.start());
-        QAccessibleInterface *list = QAccessible::queryAccessibleInterface(launcher.window.List1);
-        QCOMPARE(list->text(QAccessible::Name), QStringLiteral("Games"));
-        QStringList read;
-        for (int i = 0; i < list->childCount(); ++i) {
-            if (QAccessibleInterface *child = list->child(i); child && child->role() == QAccessible::ListItem)
-                read.append(child->text(QAccessible::Name));
-        }
-        QCOMPARE(read, (QStringList{line("ALPHA", "a.gb"), line("BRAVO", "b.gb")}));
-        const auto accessible = [](QObject *object) { return QAccessible::queryAccessibleInterface(object); };
-        QCOMPARE(accessible(launcher.panel(kFilenamePanel))->text(QAccessible::Name), QStringLiteral("Roms/a.gb"));
-        QVERIFY(!accessible(launcher.panel(kCgbPanel))->state().disabled);
-        QVERIFY(accessible(launcher.panel(kSgbPanel))->state().disabled);
-        QCOMPARE(accessible(launcher.window.VolumeSlider)->text(QAccessible::Name), QStringLiteral("Volume level"));
-    }
+        for (int i = 0; i < 2100; ++i)
+            folder.addImage(QStringLiteral("g%1.gb").arg(i, 4, 10, QLatin1Char('0')),
+                            QByteArray("GAME ") + QByteArray::number(2099 - i).rightJustified(4, '0'), i % 2 ? 0x80 : 0x00);
+        auto stall = std::make_shared<Stall>();
+        stall->listing = true;
+        Launcher<StalledPlatform> launcher(folder, stall);
+        ::alarm(60); // a GUI thread that lists or gathers itself waits at the gate forever: it ends the test here
+        auto scan = std::make_unique<RomsScan>(launcher.platform);
+        const RomsScan *started = scan.get();
+        int handled = 0;
+        bool heldEachTime = true;
+        const auto handle = [&] {
+            heldEachTime = QTest::qWaitFor([&] { return stall->stuck() == 1; }) && heldEachTime;
+            if (++handled < 2)
+                return;
+            stall->open();
+            started->wait();
+        };
+        QMetaObject::invokeMethod(&launcher.window, handle, Qt::QueuedConnection);
+        QTimer zero;
+        zero.setSingleShot(true);
+        zero.callOnTimeout(handle);
+        zero.start(0);
+        launcher.window.load(std::move(scan));
+        ::alarm(0);
+        QVERIFY(heldEachTime);
+        QCOMPARE(launcher.count(), 2100);
+        QCOMPARE(launcher.line(0), line("GAME 0000", "g2099.gb"));
+        QCOMPARE(launcher.line(2099), line("GAME 2099", "g0000.gb"));
 
+        launcher.window.List1->setFocus();
+        const int reads = launcher.platform.reads;
+        for (int step = 0; step < 10; ++step)
+            QTest::keyClick(launcher.window.List1, Qt::Key_Down);
+        QCOMPARE(launcher.window.List1->selectedRow(), 10);
+        QCOMPARE(launcher.platform.reads - reads, 20);
+        QCOMPARE(stall->openedFolders(folder.romsPath()), 1);
+    }
 };
 
 QTEST_MAIN(MainFormTest)
