@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # Sets everything up and draws, without a display, the main window on the demo
-# folder into docs/screenshot.png, and both windows at scale 1 and 2, in the
-# light and a dark palette, with and without Wine's Tahoma, into
-# build/screenshots/ (or the folder named).
+# folder into docs/screenshot.png, and both windows and the command-line box
+# at scale 1 and 2, in the light and a dark palette, with and without Wine's
+# Tahoma, into build/screenshots/ (or the folder named).
 # Usage: make-screenshot.sh [FOLDER]
 set -euo pipefail
 top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -32,10 +32,10 @@ fi
 for face in "${faces[@]}"; do
   for scale in 1 2; do
     for palette in light dark; do
-      for window in main about; do
+      for window in main about command-line; do
         flags=()
         [ "$palette" = dark ] && flags+=(--dark)
-        [ "$window" = about ] && flags+=(--about)
+        [ "$window" = main ] || flags+=("--$window")
         picture="$out/$window-scale$scale-$palette-$face.png"
         prefix=()
         [ "$face" = no-tahoma ] && prefix=("${hidden[@]}")
@@ -45,4 +45,4 @@ for face in "${faces[@]}"; do
     done
   done
 done
-echo "Wrote the windows at scale 1 and 2, light and dark, with and without Tahoma, into $out"
+echo "Wrote the windows and the command-line box at scale 1 and 2, light and dark, with and without Tahoma, into $out"
