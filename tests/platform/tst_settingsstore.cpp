@@ -253,6 +253,7 @@ private slots:
         QTest::newRow("a FIFO") << Lock::Fifo << 0 << QStringLiteral("is a FIFO, not a file");
         QTest::newRow("a dangling link") << Lock::DanglingLink << 0 << QStringLiteral("is a symbolic link, not a file");
         QTest::newRow("held by a live lock, a minute old") << Lock::HeldByALiveLockFile << 60 << held;
+        QTest::newRow("naming this running program") << Lock::NamingThisLiveProgram << 0 << held;
         QTest::newRow("naming this running program, ten seconds old") << Lock::NamingThisLiveProgram << 10 << held;
         QTest::newRow("naming a process that is gone") << Lock::NamingAGoneProcess << 0 << QString();
         QTest::newRow("empty, ten seconds old") << Lock::EmptyAndOld << 10 << QString();
