@@ -105,51 +105,49 @@ private slots:
         QCOMPARE(counting.reads.load(), 2);
     }
 
-    // Each probe, on a file it cannot finish, raises the program's error, names
-    // the file, and leaves no descriptor open.
+    // Each probe, on what it cannot finish, raises the program's error, names
+    // the file, and leaves no descriptor open. Only regular files are read: a
+    // FIFO (an image replaced after the scan) fails at once instead of
+    // waiting for a writer.
     void failures_data()
     {
         QTest::addColumn<int>("probe");
+        QTest::addColumn<QString>("name"); // probe.gb holds the bytes
         QTest::addColumn<QByteArray>("bytes");
-        QTest::newRow("title: empty file") << 0 << QByteArray();
-        QTest::newRow("title: ends inside the title") << 0 << QByteArray(0x143, 'A');
-        QTest::newRow("colour: ends before the flag") << 1 << QByteArray(0x143, 'A');
-        QTest::newRow("colour: walk reaches the end") << 1 << QByteArray(5000, 'A');
-        QTest::newRow("super: ends before the flag") << 2 << QByteArray(0x146, '\0');
+        const QString probe = QStringLiteral("probe.gb"), fifo = QStringLiteral("fifo.gb"), roms = QStringLiteral("Roms");
+        QTest::newRow("title: empty file") << 0 << probe << QByteArray();
+        QTest::newRow("title: ends inside the title") << 0 << probe << QByteArray(0x143, 'A');
+        QTest::newRow("colour: ends before the flag") << 1 << probe << QByteArray(0x143, 'A');
+        QTest::newRow("colour: walk reaches the end") << 1 << probe << QByteArray(5000, 'A');
+        QTest::newRow("super: ends before the flag") << 2 << probe << QByteArray(0x146, '\0');
+        QTest::newRow("title: missing") << 0 << QStringLiteral("absent.gb") << QByteArray();
+        QTest::newRow("colour: a folder") << 1 << roms << QByteArray();
+        QTest::newRow("super: a folder") << 2 << roms << QByteArray();
+        QTest::newRow("title: a FIFO") << 0 << fifo << QByteArray();
+        QTest::newRow("colour: a FIFO") << 1 << fifo << QByteArray();
     }
     void failures()
     {
         QFETCH(int, probe);
+        QFETCH(QString, name);
         QFETCH(QByteArray, bytes);
-        const QString path = image(bytes);
+        const QString path = name == u"probe.gb" ? image(bytes) : folder.path() + u'/' + name;
+        if (name == u"fifo.gb")
+            ::mkfifo(QFile::encodeName(path).constData(), 0600); // made by the first row that needs it
         const int before = test::openDescriptorCount();
+        QString failure;
+        ::alarm(20); // a probe that blocks on the FIFO ends the test here
         try {
             switch (probe) {
-            case 0: titleIn(folder.path()); break;
+            case 0: titleIn(folder.path(), name); break;
             case 1: colourProbe(platform, path); break;
             default: superProbe(platform, path); break;
             }
-            QFAIL("the probe did not fail");
         } catch (const ZootError &error) {
-            QVERIFY2(error.description().contains(QFileInfo(path).fileName()), qPrintable(error.description()));
+            failure = error.description();
         }
-        QCOMPARE(test::openDescriptorCount(), before);
-    }
-
-    // Only regular files are read: a folder fails, and a FIFO (an image
-    // replaced after the scan) fails at once instead of waiting for a writer.
-    void missingFileFolderAndFifoFail()
-    {
-        const QString fifo = folder.romsPath() + QStringLiteral("/fifo.gb");
-        QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
-        const int before = test::openDescriptorCount();
-        QVERIFY_THROWS_EXCEPTION(ZootError, titleIn(folder.romsPath(), QStringLiteral("absent.gb")));
-        QVERIFY_THROWS_EXCEPTION(ZootError, superProbe(platform, folder.romsPath()));
-        QVERIFY_THROWS_EXCEPTION(ZootError, colourProbe(platform, folder.romsPath()));
-        ::alarm(20); // a probe that blocks on the FIFO ends the test here
-        QVERIFY_THROWS_EXCEPTION(ZootError, titleIn(folder.romsPath(), QStringLiteral("fifo.gb")));
-        QVERIFY_THROWS_EXCEPTION(ZootError, colourProbe(platform, fifo));
         ::alarm(0);
+        QVERIFY2(failure.contains(name), qPrintable(failure));
         QCOMPARE(test::openDescriptorCount(), before);
     }
 };

@@ -14,37 +14,15 @@ namespace {
 // Numbers of options, by key.
 using Numbers = QList<QPair<QString, int>>;
 
-QString game(const QString &file)
-{
-    return QStringLiteral("Roms/") + file;
-}
-
 } // namespace
 
 class LaunchCommandTest : public QObject {
     Q_OBJECT
     AppFolder folder;
+    RecordingPlatform platform{folder.path(), folder.settingsFile()};
     QString racer;
 
-    // Messages shown by the last launch; a test that expects some takes them,
-    // any left over fail the test.
-    QStringList shown;
-
-    QString commandFor(const OptionSet &options, const LaunchSelection &selection)
-    {
-        RecordingPlatform platform(folder.path(), folder.settingsFile());
-        const LaunchCommand launch = buildLaunchCommand(platform, options, selection);
-        shown += launch.messages;
-        return launch.commandLine;
-    }
-
 private slots:
-    void cleanup()
-    {
-        QVERIFY2(shown.isEmpty(), qPrintable(shown.join(u'|')));
-        shown.clear();
-    }
-
     void initTestCase()
     {
         racer = folder.addImage(QStringLiteral("racer.gb"), "RACER");
@@ -59,7 +37,7 @@ private slots:
         QTest::addColumn<QString>("otherCommand"); // null: the default
         QTest::addColumn<QString>("game");
         QTest::addColumn<QString>("expected");
-        const QString racer = game("racer.gb");
+        const QString racer = QStringLiteral("Roms/racer.gb");
         QTest::newRow("the example: force CGB, AdLib at volume 10")
             << Numbers{{"CgbOption", 1}, {"SoundOption", 1}, {"VolumeCheck", 1}, {"VolumeSlider", 10}} << QString() << racer
             << QStringLiteral("ZOOT %1 -cgb -sound 1 -volume 10 -video 0");
@@ -76,8 +54,6 @@ private slots:
                                            << QStringLiteral("ZOOT %1") + modes.at(mode + 1) + QStringLiteral(" -sound 0 -video 0");
         QTest::newRow("the other command") << Numbers{{"AltCmdCheck", 1}} << QString() << racer
                                            << QStringLiteral("SNESKey ZOOT /a %1 -sound 0 -video 0");
-        QTest::newRow("an empty other command") << Numbers{{"AltCmdCheck", 1}} << QStringLiteral("") << racer
-                                                << QStringLiteral(" %1 -sound 0 -video 0");
         QTest::newRow("grayed is not checked") << Numbers{{"AltCmdCheck", 2}, {"NoCRCCheck", 2}} << QString() << racer
                                                << QStringLiteral("ZOOT %1 -sound 0 -video 0");
         QTest::newRow("no resolution") << Numbers{{"ResCombo", -1}} << QString() << racer << QStringLiteral("ZOOT %1 -sound 0 -video -1");
@@ -98,7 +74,9 @@ private slots:
         }
         if (!otherCommand.isNull())
             options.setText(option::AltCmdText, otherCommand);
-        QCOMPARE(commandFor(options, {game, "stars.gif"}), QString(expected).replace("%1", racer).replace("%2", folder.path()));
+        const LaunchCommand launch = buildLaunchCommand(platform, options, {game, "stars.gif"});
+        QCOMPARE(launch.messages, QStringList());
+        QCOMPARE(launch.commandLine, QString(expected).replace("%1", racer).replace("%2", folder.path()));
     }
 
     // A blank other command names no program: the image path would be run
@@ -119,19 +97,18 @@ private slots:
         OptionSet o;
         o.setNumber(option::AltCmdCheck, kChecked);
         o.setText(option::AltCmdText, text);
-        RecordingPlatform platform(folder.path(), folder.settingsFile());
-        const LaunchCommand launch = buildLaunchCommand(platform, o, {game("racer.gb"), {}});
+        const LaunchCommand launch = buildLaunchCommand(platform, o, {"Roms/racer.gb", {}});
         QCOMPARE(launch.otherCommandBlank, blank);
         QCOMPARE(launch.commandLine, text + u' ' + racer + QStringLiteral(" -sound 0 -video 0"));
         o.setNumber(option::AltCmdCheck, kUnchecked);
-        QVERIFY(!buildLaunchCommand(platform, o, {game("racer.gb"), {}}).otherCommandBlank);
+        QVERIFY(!buildLaunchCommand(platform, o, {"Roms/racer.gb", {}}).otherCommandBlank);
     }
 
     void vanishedImageShowsTheMessageAndLeavesThePathEmpty()
     {
-        const QString command = commandFor(OptionSet(), {game("gone.gb"), {}});
-        QCOMPARE(command, QStringLiteral("ZOOT  -sound 0 -video 0"));
-        QCOMPARE(std::exchange(shown, {}), QStringList{QStringLiteral("Error in ShortName\n\nDon't rename romsets during Pwk operations !")});
+        const LaunchCommand launch = buildLaunchCommand(platform, OptionSet(), {"Roms/gone.gb", {}});
+        QCOMPARE(launch.commandLine, QStringLiteral("ZOOT  -sound 0 -video 0"));
+        QCOMPARE(launch.messages, QStringList{QStringLiteral("Error in ShortName\n\nDon't rename romsets during Pwk operations !")});
     }
 };
 

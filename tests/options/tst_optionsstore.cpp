@@ -115,10 +115,8 @@ private slots:
         const RestoredOptions restored = restoredFrom(folder, pictures);
         const QString key = QString::fromLatin1(line.left(line.indexOf('=')));
         const QString stored = QString::fromLatin1(line.mid(line.indexOf('=') + 1));
-        QCOMPARE(restored.problems.size(), 1);
-        QVERIFY2(restored.problems.first().contains(key) && restored.problems.first().contains(u'"' + stored + u'"'),
-                 qPrintable(restored.problems.first()));
-        QVERIFY2(restored.problems.first().contains(QStringLiteral("; %1 is used").arg(fallback)), qPrintable(restored.problems.first()));
+        QCOMPARE(restored.problems,
+                 QStringList{QStringLiteral("The stored value \"%1\" of %2 is not valid; %3 is used instead").arg(stored, key).arg(fallback)});
         QCOMPARE(restored.values.number(optionNamed(key)), fallback);
         QCOMPARE(restored.values.number(option::TwoPlayersCheck), 1);
         QCOMPARE(restored.values.text(option::AltCmdText), QStringLiteral("mine"));

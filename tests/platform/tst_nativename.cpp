@@ -29,17 +29,10 @@ QList<QByteArray> pieces()
 }
 
 // Text written with "{HH}" where the stand-in for byte 0xHH stands.
-QString withStandIns(const QString &written)
+QString withStandIns(QString text)
 {
-    QString text;
-    for (qsizetype i = 0; i < written.size(); ++i) {
-        if (written.at(i) == u'{') {
-            text += QChar(char16_t(0xDC00 + written.mid(i + 1, 2).toInt(nullptr, 16)));
-            i += 3;
-        } else {
-            text += written.at(i);
-        }
-    }
+    for (qsizetype i; (i = text.indexOf(u'{')) >= 0;)
+        text.replace(i, 4, QChar(char16_t(0xDC00 + text.mid(i + 1, 2).toInt(nullptr, 16))));
     return text;
 }
 

@@ -48,11 +48,11 @@ QHash<QString, QString> read(Platform &platform)
     return iniSection(platform.readSettingsText(), kSection);
 }
 
-// The failure of a save, or "" when it succeeded.
-QString saveFailure(PosixPlatform &platform, const SettingValues &values)
+// The failure of what act does, or "" when it succeeded.
+QString failureOf(const std::function<void()> &act)
 {
     try {
-        save(platform, values);
+        act();
         return {};
     } catch (const ZootError &error) {
         return error.description();
@@ -106,27 +106,24 @@ private slots:
     // wrote them) read the same here, and ours read the same there.
     void readsTheSameAsQSettings()
     {
-        AppFolder theirs;
-        {
-            QSettings writer(theirs.settingsFile(), QSettings::IniFormat);
-            for (qsizetype i = 0; i < kAwkwardTexts.size(); ++i)
-                writer.setValue(kSection + u'/' + keyOf(i), kAwkwardTexts.at(i));
-        }
-        PosixPlatform reader(theirs.path(), theirs.settingsFile());
-        const QHash<QString, QString> values = read(reader);
-        for (qsizetype i = 0; i < kAwkwardTexts.size(); ++i)
-            QCOMPARE(values.value(keyOf(i)), kAwkwardTexts.at(i));
-
-        AppFolder ours;
-        const mode_t umask = ::umask(022);
-        PosixPlatform writer(ours.path(), ours.settingsFile());
+        AppFolder theirs, ours;
         SettingValues written;
-        for (qsizetype i = 0; i < kAwkwardTexts.size(); ++i)
-            written.append({keyOf(i), kAwkwardTexts.at(i)});
+        {
+            QSettings qt(theirs.settingsFile(), QSettings::IniFormat);
+            for (qsizetype i = 0; i < kAwkwardTexts.size(); ++i) {
+                qt.setValue(kSection + u'/' + keyOf(i), kAwkwardTexts.at(i));
+                written.append({keyOf(i), kAwkwardTexts.at(i)});
+            }
+        }
+        const mode_t umask = ::umask(022);
+        PosixPlatform reader(theirs.path(), theirs.settingsFile()), writer(ours.path(), ours.settingsFile());
         save(writer, written);
         ::umask(umask);
-        for (qsizetype i = 0; i < kAwkwardTexts.size(); ++i)
+        const QHash<QString, QString> values = read(reader);
+        for (qsizetype i = 0; i < kAwkwardTexts.size(); ++i) {
+            QCOMPARE(values.value(keyOf(i)), kAwkwardTexts.at(i));
             QCOMPARE(ours.savedOption(keyOf(i)), kAwkwardTexts.at(i));
+        }
         QCOMPARE(QFileInfo(ours.settingsFile()).permissions() & 0x0777, QFileDevice::Permissions(0x0644)); // a new file: as the umask says
     }
 
@@ -205,7 +202,7 @@ private slots:
         rlimit small = original;
         small.rlim_cur = 100;
         QCOMPARE(::setrlimit(RLIMIT_FSIZE, &small), 0);
-        const QString failure = saveFailure(platform, {{"ResCombo", "4"}});
+        const QString failure = failureOf([&] { save(platform, {{"ResCombo", "4"}}); });
         ::setrlimit(RLIMIT_FSIZE, &original);
         std::signal(SIGXFSZ, previous);
         QVERIFY2(failure.contains(folder.settingsFile()), qPrintable(failure));
@@ -232,15 +229,11 @@ private slots:
         QVERIFY(fifo ? ::mkfifo(path.constData(), 0600) == 0 : QFile::link(folder.settingsFile(), folder.settingsFile()));
         PosixPlatform platform(folder.path(), folder.settingsFile());
         ::alarm(20); // a store that blocks on the FIFO ends the test here
-        try {
-            read(platform);
-            QFAIL("it was read as settings");
-        } catch (const ZootError &error) {
-            QVERIFY2(error.description().contains(folder.settingsFile()) && error.description().contains(reason)
-                         && error.description().contains(QStringLiteral("cannot be read")),
-                     qPrintable(error.description()));
-        }
-        QVERIFY(saveFailure(platform, {{"ResCombo", "4"}}).contains(reason));
+        const QString readFailure = failureOf([&] { read(platform); });
+        QVERIFY2(readFailure.contains(folder.settingsFile()) && readFailure.contains(reason)
+                     && readFailure.contains(QStringLiteral("cannot be read")),
+                 qPrintable(readFailure));
+        QVERIFY(failureOf([&] { save(platform, {{"ResCombo", "4"}}); }).contains(reason));
         ::alarm(0);
         struct stat info {};
         QCOMPARE(::lstat(path.constData(), &info), 0);
@@ -297,7 +290,7 @@ private slots:
             QVERIFY(aged.open(QIODevice::ReadOnly)
                     && aged.setFileTime(QDateTime::currentDateTime().addSecs(-age), QFileDevice::FileModificationTime));
         PosixPlatform platform(folder.path(), folder.settingsFile());
-        const QString got = saveFailure(platform, {{"ResCombo", "4"}});
+        const QString got = failureOf([&] { save(platform, {{"ResCombo", "4"}}); });
         if (failure.isEmpty()) {
             QCOMPARE(got, QString());
             QCOMPARE(folder.savedOption("ResCombo"), QStringLiteral("4"));
@@ -309,19 +302,13 @@ private slots:
     }
 
     // A settings file that is a link: the file it points to is replaced and
-    // keeps its permissions, and the link stays a link.
-    void linkIsFollowedAndPermissionsKept_data()
-    {
-        QTest::addColumn<int>("mode");
-        QTest::newRow("private") << 0600;
-        QTest::newRow("group-readable") << 0640;
-    }
+    // keeps its permissions (ones no usual umask gives a new file), and the
+    // link stays a link.
     void linkIsFollowedAndPermissionsKept()
     {
-        QFETCH(int, mode);
         AppFolder folder;
         const QString real = folder.addRaw(QStringLiteral("dotfiles/zoot.conf"), "[Options]\nResCombo=1\n");
-        QCOMPARE(::chmod(QFile::encodeName(real).constData(), mode_t(mode)), 0);
+        QCOMPARE(::chmod(QFile::encodeName(real).constData(), 0604), 0);
         QDir().mkpath(QFileInfo(folder.settingsFile()).path());
         QVERIFY(QFile::link(QStringLiteral("../dotfiles/zoot.conf"), folder.settingsFile()));
         PosixPlatform platform(folder.path(), folder.settingsFile());
@@ -330,7 +317,7 @@ private slots:
         QCOMPARE(folder.savedOption("ResCombo"), QStringLiteral("5"));
         struct stat info {};
         QCOMPARE(::stat(QFile::encodeName(real).constData(), &info), 0);
-        QCOMPARE(int(info.st_mode & 07777), mode);
+        QCOMPARE(int(info.st_mode & 07777), 0604);
     }
 };
 

@@ -37,8 +37,7 @@ public:
 
     QByteArray readBytes(const QString &name, qint64 offset, qint64 count) const override
     {
-        ++m_platform.reads;
-        m_platform.beforeRead(name);
+        m_platform.countRead();
         return m_real->readBytes(name, offset, count);
     }
 
@@ -51,8 +50,9 @@ private:
 
 } // namespace
 
-void RecordingPlatform::beforeRead(const QString &) const
+void RecordingPlatform::countRead() const
 {
+    ++reads;
     if (readDelayUs > 0)
         QThread::usleep(readDelayUs);
 }
@@ -69,8 +69,7 @@ Platform::FolderOpener RecordingPlatform::folderOpener() const
 
 QByteArray RecordingPlatform::readBytes(const QString &path, qint64 offset, qint64 count) const
 {
-    ++reads;
-    beforeRead(path);
+    countRead();
     return PosixPlatform::readBytes(path, offset, count);
 }
 

@@ -51,10 +51,8 @@ public:
 
     // How long each file read waits first, as on a network share.
     unsigned long readDelayUs = 0;
-
-    // Called before every file read, from whichever thread reads, with the
-    // file's name or path; waits readDelayUs.
-    virtual void beforeRead(const QString &name) const;
+    // Counts a read, from whichever thread reads, and waits readDelayUs.
+    void countRead() const;
 };
 
 } // namespace zoot::test

@@ -13,48 +13,12 @@ void Stall::open()
     changed.notify_all();
 }
 
-int Stall::stuck() const
-{
-    const std::lock_guard lock(mutex);
-    return waiting;
-}
-
-int Stall::openedFolders(const QString &path) const
-{
-    const std::lock_guard lock(mutex);
-    return int(openedPaths.count(path));
-}
-
-int Stall::stoppedListings() const
-{
-    const std::lock_guard lock(mutex);
-    return stopped;
-}
-
 void Stall::pass()
 {
     std::unique_lock lock(mutex);
     ++waiting;
     changed.wait(lock, [this] { return isOpen; });
     --waiting;
-}
-
-void Stall::opened(const QString &path)
-{
-    const std::lock_guard lock(mutex);
-    openedPaths.append(path);
-}
-
-void Stall::listingStopped()
-{
-    const std::lock_guard lock(mutex);
-    ++stopped;
-}
-
-bool Stall::firstRead()
-{
-    const std::lock_guard lock(mutex);
-    return readsSeen++ == 0;
 }
 
 namespace {

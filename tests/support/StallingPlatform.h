@@ -21,17 +21,17 @@ struct Stall {
     // Lets everything through, now and from now on.
     void open();
     // Threads waiting at the gate now.
-    int stuck() const;
+    int stuck() const { const std::lock_guard lock(mutex); return waiting; }
 
     // Counted as it happens.
-    int openedFolders(const QString &path) const;
-    int stoppedListings() const;
+    int openedFolders(const QString &path) const { const std::lock_guard lock(mutex); return int(openedPaths.count(path)); }
+    int stoppedListings() const { const std::lock_guard lock(mutex); return stopped; }
 
     // Called by the folders.
     void pass();
-    void opened(const QString &path);
-    void listingStopped();
-    bool firstRead();
+    void opened(const QString &path) { const std::lock_guard lock(mutex); openedPaths.append(path); }
+    void listingStopped() { const std::lock_guard lock(mutex); ++stopped; }
+    bool firstRead() { const std::lock_guard lock(mutex); return readsSeen++ == 0; }
 
     mutable std::mutex mutex;
     std::condition_variable changed;
