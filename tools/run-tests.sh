@@ -12,9 +12,9 @@ start=$SECONDS
 cat <<'PLAN'
 The whole test suite: install what is missing, build the launcher with its tests
 and run them, then build and run it all again under AddressSanitizer and
-UndefinedBehaviorSanitizer. On 2 cores that takes roughly 5 to 10 minutes from
+UndefinedBehaviorSanitizer. On 2 cores that takes about 4 minutes from
 scratch, nearly all of it the two builds (the tests run for under a minute),
-and a few minutes when ccache or an earlier build already holds the objects.
+and well under a minute when an earlier build already holds the objects.
 PLAN
 
 # run_tests LABEL BUILD_DIR: ctest with its own output and closing summary,
