@@ -50,7 +50,7 @@ const QtOption *qtOption(const QString &name)
 struct Request {
     bool help = false;
     bool version = false;
-    bool platformChosen = false; // -platform
+    bool displayChosen = false; // -platform or -display
     QString error;
 };
 
@@ -81,8 +81,8 @@ Request readArguments(const QStringList &arguments)
             return refuse(QStringLiteral("unknown option \"%1\"").arg(argument));
         if (option->takesValue && equals < 0 && ++i == arguments.size())
             return refuse(QStringLiteral("the option \"%1\" needs a value").arg(argument));
-        if (word == QLatin1String("platform"))
-            request.platformChosen = true;
+        if (word == QLatin1String("platform") || word == QLatin1String("display"))
+            request.displayChosen = true;
     }
     return request;
 }
@@ -107,10 +107,11 @@ QString usage()
     return parser.helpText().replace(QStringLiteral("<executable_name>"), kTitle);
 }
 
-bool hasDisplay(bool platformChosen)
+bool hasDisplay(bool displayChosen)
 {
-    // A platform chosen by hand (offscreen, say) may need none.
-    if (platformChosen)
+    // A platform chosen by hand (offscreen, say) may need none, and a display
+    // named by hand is the one to use.
+    if (displayChosen)
         return true;
     for (const char *variable : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
         if (!qEnvironmentVariableIsEmpty(variable))
@@ -139,7 +140,7 @@ std::optional<int> answerCommandLine(int argc, char **argv)
         print(stdout, kTitle + u' ' + QLatin1String(kVersionText) + u'\n');
         return 0;
     }
-    if (!hasDisplay(request.platformChosen)) {
+    if (!hasDisplay(request.displayChosen)) {
         print(stderr, kTitle + QStringLiteral(": cannot open its window: neither DISPLAY nor WAYLAND_DISPLAY is set.\n"));
         return 1;
     }

@@ -265,6 +265,8 @@ void listImages(const std::shared_ptr<ScanState> &scan)
         roms->list(scan->imageExtensions, [&](Folder::Batch &&batch) {
             if (scan->progress.cancelled())
                 return false;
+            if (batch.isEmpty())
+                return true;
             scan->progress.addFound(batch.size());
             scan->images.publish(std::move(batch));
             if (readersAllowed && !std::exchange(asked, true)) {

@@ -76,18 +76,18 @@ ThreadSlot::~ThreadSlot()
 
 bool startThread(std::function<void()> &work, ThreadSlot &slot)
 {
-    int left = g_startsLeft.load(std::memory_order_relaxed);
-    while (left >= 0) {
-        if (left == 0)
-            return false;
-        if (g_startsLeft.compare_exchange_weak(left, left - 1, std::memory_order_relaxed))
-            break;
-    }
     auto job = std::make_unique<Job>(Job{std::move(work), std::move(slot)});
     g_running.fetch_add(1, std::memory_order_acq_rel);
     try {
         // The thread takes the job only once it runs: when the system starts
         // no thread, the job is still here to hand back.
+        // Past a test's limit, as when the system's is reached.
+        for (int left = g_startsLeft.load(std::memory_order_relaxed); left >= 0;) {
+            if (left == 0)
+                throw std::system_error(std::make_error_code(std::errc::resource_unavailable_try_again));
+            if (g_startsLeft.compare_exchange_weak(left, left - 1, std::memory_order_relaxed))
+                break;
+        }
         std::thread([raw = job.get()] {
             std::unique_ptr<Job>(raw)->work();
             g_running.fetch_sub(1, std::memory_order_acq_rel);

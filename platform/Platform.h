@@ -37,9 +37,10 @@ public:
     // links and entries of unknown type, never what the folder reports as a
     // sub-folder, FIFO, socket or device. No call is made per entry. They are
     // handed to take in batches as the folder is read, so that work on them
-    // can start before a long folder is read to its end; when take returns
-    // false, the listing stops there. Throws ZootError when the folder cannot
-    // be read.
+    // can start before a long folder is read to its end; a batch may be empty
+    // where the folder holds many other entries. When take returns false,
+    // the listing stops there. Throws ZootError when the folder cannot be
+    // read.
     using Batch = QList<ListedFile>;
     virtual void list(const QStringList &extensions, const std::function<bool(Batch &&)> &take) const = 0;
 

@@ -84,18 +84,19 @@ public:
         };
 
         Batch files;
-        for (;;) {
+        // What is found is handed over every kListBatch entries read, matched
+        // or not, so that a caller can stop a long listing of other files.
+        for (qsizetype read = 1;; ++read) {
             errno = 0; // readdir tells the end from a failure only by errno
             const dirent *entry = ::readdir(dir);
             if (!entry)
                 break;
             const unsigned char type = entry->d_type;
-            if (entry->d_name[0] == '.' || (type != DT_REG && type != DT_LNK && type != DT_UNKNOWN))
-                continue;
-            if (!matchesAny(entry->d_name))
-                continue;
-            files.append({decodeNative(entry->d_name), type == DT_REG});
-            if (files.size() == kListBatch && !take(std::exchange(files, {})))
+            const bool wanted = entry->d_name[0] != '.' && (type == DT_REG || type == DT_LNK || type == DT_UNKNOWN)
+                                && matchesAny(entry->d_name);
+            if (wanted)
+                files.append({decodeNative(entry->d_name), type == DT_REG});
+            if ((files.size() == kListBatch || read % kListBatch == 0) && !take(std::exchange(files, {})))
                 return;
         }
         if (errno != 0)

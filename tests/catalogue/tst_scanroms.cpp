@@ -254,7 +254,9 @@ private slots:
         cancelled.cancel();
         QVERIFY(finished.arrived());
         QCOMPARE(release.stall->stuck(), 1);
-        QCOMPARE(cancelled.result().games.size(), 256); // the folder's first batch
+        // The folder's first 256 entries, "." and ".." among them.
+        const qsizetype found = cancelled.result().games.size();
+        QVERIFY2(found >= 254 && found <= 256, qPrintable(QString::number(found)));
         QCOMPARE(cancelled.result().pictures, std::nullopt);
         {
             StallingPlatform gone(folder.path(), release.stall);
@@ -272,6 +274,22 @@ private slots:
         QCOMPARE(release.stall->stoppedListings(), kListingsInFlight);
         QCOMPARE(release.stall->openedFolders(folder.path()), 0);
         QCOMPARE(finished.count, 1);
+
+        // Among many other files, Cancel stops the listing as soon: names are
+        // handed over every 256 entries read, images among them or not.
+        AppFolder saves;
+        for (int i = 0; i < 600; ++i)
+            saves.addRaw(QStringLiteral("Roms/%1.sav").arg(i), {});
+        saves.addImage(QStringLiteral("only.gb"), "ONLY");
+        Release held;
+        held.stall->listing = true;
+        StallingPlatform slow(saves.path(), held.stall);
+        RomsScan scan(slow);
+        QVERIFY(QTest::qWaitFor([&] { return held.stall->stuck() == 1; }, 10000));
+        scan.cancel();
+        held.stall->open();
+        QVERIFY(QTest::qWaitFor([] { return threadsRunning() == 0; }, 10000));
+        QCOMPARE(held.stall->stoppedListings(), 1);
     }
 
     // Reads stuck on storage hold their slots across rescans: a rescan then

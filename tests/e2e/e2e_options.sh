@@ -29,16 +29,19 @@ start_xvfb -fbdir "$work"
 xdotool mousemove 0 0
 
 # screen COMMAND...: a checksum of the screen once the launcher's window is
-# up and the screen has stopped changing; the launcher is closed again.
+# up and the screen has not changed for three looks in a row (one or two
+# may come while a busy machine is still drawing it); the launcher is closed
+# again.
 screen() {
   "$@" >"$work/program.log" 2>&1 &
-  local pid=$! last="" now=""
+  local pid=$! last="" now="" same=0
   timeout 20 xdotool search --sync --onlyvisible --name "brindle's ZOOTfront" >/dev/null \
     || fail "the launcher window did not appear: $(cat "$work/program.log")"
-  for _ in $(seq 50); do
+  for _ in $(seq 100); do
     sleep 0.2
     now=$(md5sum < "$work/Xvfb_screen0")
-    [ "$now" != "$last" ] || break
+    if [ "$now" = "$last" ]; then same=$((same + 1)); else same=0; fi
+    [ "$same" -lt 3 ] || break
     last=$now
   done
   kill "$pid"

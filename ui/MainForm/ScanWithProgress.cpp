@@ -146,6 +146,10 @@ Catalogue scanWithProgress(const Platform &platform, QWidget *owner, std::unique
     ticks.start(kUpdateMs);
     if (!scan.isFinished()) // a scan handed in may have told before anyone listened
         loop.exec();
+    // The loop also ends when the application quits: what is found so far is
+    // then the result, without waiting on storage.
+    if (!scan.isFinished())
+        scan.cancel();
     return scan.result();
 }
 
