@@ -60,7 +60,7 @@ class AboutTest : public QObject {
 private slots:
     void init() { platform.opens.clear(); }
 
-    // The homepage button has the focus, Tab goes round in the design's
+    // The homepage button has the focus, Tab goes round in the window's
     // order, Esc does nothing and Enter presses the focused button.
     void keys()
     {

@@ -604,7 +604,7 @@ private slots:
         }
     }
 
-    // Tab follows the design's order; it enters a group of option buttons at
+    // Tab follows the window's tab order; it enters a group of option buttons at
     // the selected one. The arrow keys walk a group in index order, top to
     // bottom, selecting each, and go round at both ends.
     void keyboard()
@@ -700,7 +700,7 @@ private slots:
     }
 
     // Every caption of both windows is whole in its design box and clear of
-    // its neighbours: in the design face, and in the face a machine without
+    // its neighbours: in the windows' own face, and in the face a machine without
     // it falls back to, where every text of a window (captions, lists, the
     // text box, the status bar) shrinks by one factor. A face the font
     // database lists but whose file cannot be read (truncated since, or

@@ -24,10 +24,10 @@ std::optional<Caption> captionOf(const QWidget *control);
 // Whether the caption is whole inside its room, in width and height.
 bool captionFits(const QWidget *control);
 
-// Where the design face is not installed and a caption does not fit, shrinks
-// every font of window, its own and those its controls name, by one factor,
-// the largest at which every caption fits, so that the window keeps one
-// scale. Nothing shrinks while every caption fits.
+// Where the windows' own face (Tahoma) is not installed and a caption does
+// not fit, shrinks every font of window, its own and those its controls
+// name, by one factor, the largest at which every caption fits, so that the
+// window keeps one scale. Nothing shrinks while every caption fits.
 void fitCaptions(QWidget *window);
 
 } // namespace zoot

@@ -96,7 +96,7 @@ void MainForm::buildControls()
     keepDisabledLook(this);
     setFixedSize(px(5772), px(5664));
 
-    // In the design's order of creation, which is also the stacking order.
+    // In the window's order of creation, which is also the stacking order.
     buildStatusBar();
     buildCommandRow();
     buildGamesFrame();
@@ -168,7 +168,7 @@ void MainForm::buildVideoFrame()
     Label1->setBuddy(ResCombo);
 }
 
-// The four hardware modes, made in the design's order: the last first.
+// The four hardware modes, made in the window's order: the last first.
 void MainForm::buildModesFrame()
 {
     Frame3 = frame(this, "Frame3", QStringLiteral("GB modes"), twipsRect(2640, 1200, 3012, 1332));
@@ -205,7 +205,7 @@ void MainForm::buildMiscFrame()
     NoCRCCheck = checkBox(Frame2, option::NoCRCCheck, QStringLiteral("Disable crc"), twipsRect(120, 240, 1092, 252));
 }
 
-// Focus order by the design's tab indexes; frames, labels and the status bar
+// Focus order by the window's tab indexes; frames, labels and the status bar
 // never take the focus.
 void MainForm::setDesignTabOrder()
 {

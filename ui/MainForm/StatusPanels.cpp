@@ -15,7 +15,7 @@ StatusPanels::StatusPanels(QWidget *parent) : QStatusBar(parent)
 QLabel *StatusPanels::addPanel(const QString &key, const QString &text, int widthTwips)
 {
     // A child placed by hand, not an item of the bar's layout, which would
-    // add spacing and margins the design does not have.
+    // add spacing and margins the window's layout does not have.
     auto *label = new QLabel(text, this);
     label->setObjectName(key);
     label->setAccessibleDescription(key);

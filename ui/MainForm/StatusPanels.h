@@ -11,7 +11,7 @@ namespace zoot {
 // A status bar of keyed panels, each a label that can be enabled and disabled
 // on its own; a disabled panel shows its text grayed. The panels stand side by
 // side from the left edge at their design widths and take the bar's whole
-// height, so their texts get all the room the design gives them.
+// height, so their texts get all the room the layout gives them.
 class StatusPanels : public QStatusBar {
     Q_OBJECT
 public:
