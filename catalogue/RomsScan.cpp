@@ -116,8 +116,18 @@ QEvent::Type finishedEvent()
     return type;
 }
 
-// Makes the result and tells the scan's owner, once. The owner learns of it
-// through its own event loop, after the mutex is released.
+// Under the mutex: the result is ready. The owner learns of it once, through
+// its own event loop, after the mutex is released; the event is removed from
+// its queue if it is destroyed first.
+void announceFinished(ScanState &scan)
+{
+    scan.finished = true;
+    if (scan.owner)
+        QCoreApplication::postEvent(scan.owner, new QEvent(finishedEvent()));
+    scan.changed.notify_all();
+}
+
+// Makes the result and tells the scan's owner.
 void finish(const std::shared_ptr<ScanState> &scan)
 {
     std::optional<Catalogue> catalogue;
@@ -129,10 +139,7 @@ void finish(const std::shared_ptr<ScanState> &scan)
     }
     const std::lock_guard lock(scan->mutex);
     scan->catalogue = std::move(catalogue);
-    scan->finished = true;
-    if (scan->owner) // removed from its queue if it is destroyed first
-        QCoreApplication::postEvent(scan->owner, new QEvent(finishedEvent()));
-    scan->changed.notify_all();
+    announceFinished(*scan);
 }
 
 // Under the mutex, after the listing or a reader has ended: the thread that
@@ -321,8 +328,7 @@ RomsScan::RomsScan(const Platform &platform, int readsInFlight)
                 .arg(readableText(m_state->romsFolder))));
         m_state->listed = true;
         m_state->gathering = true;
-        m_state->finished = true;
-        QCoreApplication::postEvent(this, new QEvent(finishedEvent()));
+        announceFinished(*m_state);
         return;
     }
     std::function<void()> work = [state = m_state] { listImages(state); };

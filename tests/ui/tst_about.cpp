@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "tests/support/AppFolder.h"
 #include "tests/support/RecordingPlatform.h"
+#include "tests/support/Twips.h"
 #include "ui/FrmAboutkel/FrmAboutkel.h"
 #include "ui/Look/DrawnIcons.h"
 
@@ -12,11 +13,9 @@
 using namespace zoot;
 using zoot::test::AppFolder;
 using zoot::test::RecordingPlatform;
+using zoot::test::twips;
 
 namespace {
-
-// A rectangle given in twips, 15 to a pixel.
-QRect twips(int l, int t, int w, int h) { return QRect(qRound(l / 15.0), qRound(t / 15.0), qRound(w / 15.0), qRound(h / 15.0)); }
 
 // control drawn at a device pixel ratio, on white.
 QImage drawnAt(QWidget *control, qreal pixelRatio)

@@ -5,6 +5,7 @@
 #include "tests/support/RecordingMessages.h"
 #include "tests/support/RecordingPlatform.h"
 #include "tests/support/StallingPlatform.h"
+#include "tests/support/Twips.h"
 #include "tools/DemoPalette.h"
 #include "tools/DemoPictures.h"
 #include "ui/FrmAboutkel/FrmAboutkel.h"
@@ -41,13 +42,11 @@ using namespace zoot;
 using zoot::test::AppFolder;
 using zoot::test::RecordingMessages;
 using zoot::test::RecordingPlatform;
+using zoot::test::twips;
 using zoot::test::Stall;
 using zoot::test::StallingPlatform;
 
 namespace {
-
-// A rectangle given in twips, 15 to a pixel.
-QRect twips(int l, int t, int w, int h) { return QRect(qRound(l / 15.0), qRound(t / 15.0), qRound(w / 15.0), qRound(h / 15.0)); }
 
 // A games-list line: the title padded to 45 columns, then the path.
 QString line(const QString &title, const QString &file)

@@ -64,13 +64,6 @@ QColor disabledText(const QPalette &palette, QPalette::ColorRole text, QPalette:
 
 } // namespace
 
-double contrastRatio(const QColor &a, const QColor &b)
-{
-    const double la = relativeLuminance(a);
-    const double lb = relativeLuminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
-
 void keepDisabledLook(QWidget *window)
 {
     const QPalette desktop = QApplication::palette(window);

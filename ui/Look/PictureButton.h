@@ -7,9 +7,10 @@ namespace zoot {
 
 // A button showing its picture above its caption, both inside its frame at
 // every scale: the caption's lowest ink stays a pixel clear of the frame's
-// inner edge, and the picture is centred in the room above its letters. (A tool button's own
-// layout gives the caption a fixed share under the picture, which a 32-pixel
-// picture leaves too small: at some scales its descenders lie on the frame.)
+// inner edge, and the picture is centred in the room above its letters. (A
+// tool button's own layout gives the caption a fixed share under the picture,
+// which a 32-pixel picture leaves too small: at some scales its descenders
+// lie on the frame.)
 class PictureButton : public QToolButton {
     Q_OBJECT
 public:

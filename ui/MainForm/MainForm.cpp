@@ -48,7 +48,6 @@ MainForm::MainForm(Platform &platform, Messages &messages, QWidget *parent)
       m_messages(messages)
 {
     buildControls();
-    m_caption = windowTitle();
     connectHandlers();
     centreOnScreen();
 }
@@ -144,7 +143,7 @@ void MainForm::showUnreadTitles(UnreadTitles why)
         hint = QStringLiteral("titles not read, the system started no thread: right-click the list to try again");
         break;
     }
-    setWindowTitle(hint.isEmpty() ? m_caption : m_caption + QStringLiteral(" - ") + hint);
+    setWindowTitle(hint.isEmpty() ? kMainFormCaption : kMainFormCaption + QStringLiteral(" - ") + hint);
 }
 
 void MainForm::showSelectedGame()

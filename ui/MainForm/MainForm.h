@@ -24,6 +24,9 @@ class Platform;
 class PressButton;
 class StatusPanels;
 
+// The window's own caption; a hint may follow it.
+inline const QString kMainFormCaption = QStringLiteral("brindle's ZOOTfront");
+
 // The keys of the status bar's panels.
 inline const QString kFilenamePanel = QStringLiteral("Filename");
 inline const QString kMbitsPanel = QStringLiteral("Mbits");
@@ -102,7 +105,6 @@ private:
     // Whether a launch saves the options: not over a store start-up could
     // not read.
     bool m_savesOptions = true;
-    QString m_caption; // the window's own caption, without a hint
 };
 
 } // namespace zoot

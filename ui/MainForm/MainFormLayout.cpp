@@ -90,7 +90,7 @@ void optionButton(QButtonGroup *group, QWidget *parent, int index, const QString
 void MainForm::buildControls()
 {
     setObjectName(QStringLiteral("MainForm"));
-    setWindowTitle(QStringLiteral("brindle's ZOOTfront"));
+    setWindowTitle(kMainFormCaption);
     setWindowIcon(handheldIcon());
     setFont(windowFont());
     keepDisabledLook(this);
