@@ -64,6 +64,18 @@ QString relativePathOfLine(const QString &line)
     return trimSpaces(line.mid(kTitleField - 1));
 }
 
+namespace {
+
+// The order sortCatalogue gives, one pair at a time.
+bool catalogueLess(const TextOrder &order, const CatalogueEntry &a, const CatalogueEntry &b)
+{
+    if (a.line != b.line)
+        return order.less(a.line, b.line);
+    return a.relativePath < b.relativePath;
+}
+
+} // namespace
+
 void sortCatalogue(QList<CatalogueEntry> &entries)
 {
     QStringList lines;
@@ -82,6 +94,32 @@ void sortCatalogue(QList<CatalogueEntry> &entries)
         run = end;
     }
     entries = std::move(sorted);
+}
+
+QList<CatalogueEntry> mergeCatalogue(const QList<CatalogueEntry> &sorted, const QSet<QString> &replacedPaths,
+                                     QList<CatalogueEntry> added)
+{
+    sortCatalogue(added);
+    const TextOrder order;
+    const auto less = [&order](const CatalogueEntry &a, const CatalogueEntry &b) { return catalogueLess(order, a, b); };
+    QList<CatalogueEntry> merged;
+    merged.reserve(sorted.size() + added.size());
+    const auto keep = [&](auto from, auto to) {
+        for (; from != to; ++from) {
+            if (replacedPaths.isEmpty() || !replacedPaths.contains(from->relativePath))
+                merged.append(*from);
+        }
+    };
+    // Each added entry goes where a binary search of the rest puts it.
+    auto from = sorted.cbegin();
+    for (CatalogueEntry &entry : added) {
+        const auto to = std::upper_bound(from, sorted.cend(), entry, less);
+        keep(from, to);
+        merged.append(std::move(entry));
+        from = to;
+    }
+    keep(from, sorted.cend());
+    return merged;
 }
 
 } // namespace zoot

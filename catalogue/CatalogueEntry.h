@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QList>
+#include <QSet>
 #include <QString>
 
 namespace zoot {
@@ -42,5 +43,11 @@ QString relativePathOfLine(const QString &line);
 // Sorts entries in the games list's order: by line, in the text order, and
 // lines that are the same text by their exact paths.
 void sortCatalogue(QList<CatalogueEntry> &entries);
+
+// sorted, in the games list's order, without the entries of replacedPaths and
+// with added in their places: what sorting them all would give, at the cost
+// of a pass over sorted.
+QList<CatalogueEntry> mergeCatalogue(const QList<CatalogueEntry> &sorted, const QSet<QString> &replacedPaths,
+                                     QList<CatalogueEntry> added);
 
 } // namespace zoot

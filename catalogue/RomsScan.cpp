@@ -1,10 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "catalogue/RomsScan.h"
 
-#include "catalogue/HeaderProbes.h"
+#include "catalogue/ImageEntry.h"
 #include "catalogue/ListedImages.h"
 #include "catalogue/ScanProgress.h"
-#include "catalogue/TextOrder.h"
 #include "platform/NativeName.h"
 #include "platform/PathJoin.h"
 #include "platform/Platform.h"
@@ -32,7 +31,6 @@ struct ScanState {
         : applicationFolder(platform.applicationFolder()),
           romsFolder(joinPath(applicationFolder, kRomsFolder)),
           imageExtensions(kImageExtensions),
-          pictureExtensions(kPictureExtensions),
           openFolder(platform.folderOpener()),
           readsInFlight(std::max(readsInFlight, 1))
     {
@@ -41,7 +39,6 @@ struct ScanState {
     const QString applicationFolder;
     const QString romsFolder;
     const QStringList imageExtensions;
-    const QStringList pictureExtensions;
     const Platform::FolderOpener openFolder;
     const int readsInFlight;
 
@@ -65,19 +62,13 @@ struct ScanState {
 
 namespace {
 
-// Reads one image's title. Only a failed read of an entry whose type the
-// folder did not report costs a stat, to tell a broken image (listed by its
-// name) from a link to nowhere or to a folder (not listed at all).
+// Reads one image's title.
 void readImage(const Folder &roms, Image &image)
 {
-    try {
-        image.entry = catalogueEntry(titleProbe(roms, image.file.name), image.file.name);
-    } catch (const ZootError &) {
-        if (!image.file.plain && !roms.isPlainFile(image.file.name))
-            image.outcome = Outcome::NotAFile;
-        else // a broken image must not hide the rest of the collection
-            image.entry = catalogueEntry({}, image.file.name);
-    }
+    if (std::optional<CatalogueEntry> entry = readImageEntry(roms, image.file))
+        image.entry = std::move(*entry);
+    else
+        image.outcome = Outcome::NotAFile;
     image.read.store(true, std::memory_order_release);
 }
 
@@ -227,22 +218,6 @@ void readFirst(const std::shared_ptr<ScanState> &scan, const Folder &roms)
     readAll(scan, roms);
 }
 
-QStringList pictureNames(const ScanState &scan)
-{
-    QStringList names;
-    try {
-        const std::shared_ptr<const Folder> folder = scan.openFolder(scan.applicationFolder);
-        for (const ListedFile &file : folder->list(scan.pictureExtensions)) {
-            if (file.plain || folder->isPlainFile(file.name))
-                names.append(file.name);
-        }
-    } catch (const ZootError &) {
-        // Pictures are optional: a folder that cannot be listed gives none.
-    }
-    TextOrder().sort(names);
-    return names;
-}
-
 void setUnreadWhy(ScanState &scan, UnreadTitles why)
 {
     const std::lock_guard lock(scan.mutex);
@@ -296,7 +271,7 @@ void listImages(const std::shared_ptr<ScanState> &scan)
     }
     std::optional<QStringList> pictures;
     if (!failure && scan->images.size() > 0 && !scan->progress.cancelled())
-        pictures = pictureNames(*scan);
+        pictures = listPictures(scan->openFolder, scan->applicationFolder);
     std::unique_lock lock(scan->mutex);
     scan->listed = true;
     if (!scan->gathering) // a failure after Cancel is no longer the user's concern

@@ -136,6 +136,20 @@ QList<qsizetype> TextOrder::sortedPositions(const QStringList &texts) const
     return order;
 }
 
+bool TextOrder::less(const QString &a, const QString &b) const
+{
+    // As the keys of sortedPositions compare, one pair at a time.
+    int byKey = 0;
+    if (m_byCodePoint) {
+        byKey = folded(a).compare(folded(b));
+    } else {
+        if (!m_collator)
+            m_collator = caseBlindCollator(m_locale);
+        byKey = m_collator->compare(a, b);
+    }
+    return byKey != 0 ? byKey < 0 : a < b;
+}
+
 void TextOrder::sort(QStringList &texts) const
 {
     QStringList sorted;

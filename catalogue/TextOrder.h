@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <QCollator>
 #include <QList>
 #include <QLocale>
 #include <QStringList>
+
+#include <optional>
 
 namespace zoot {
 
@@ -23,9 +26,14 @@ public:
     // Sorts texts in this order.
     void sort(QStringList &texts) const;
 
+    // Whether a comes before b in this order. Keeps a collator between calls:
+    // one thread at a time.
+    bool less(const QString &a, const QString &b) const;
+
 private:
     QLocale m_locale;
     bool m_byCodePoint;
+    mutable std::optional<QCollator> m_collator;
 };
 
 } // namespace zoot

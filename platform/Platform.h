@@ -10,6 +10,8 @@
 
 namespace zoot {
 
+class FolderWatch;
+
 struct Version {
     int major = 0;
     int minor = 0;
@@ -84,6 +86,9 @@ public:
     virtual QByteArray readBytes(const QString &path, qint64 offset, qint64 count) const = 0;
 
     virtual bool pathExists(const QString &path) const = 0;
+
+    // A watch of folders for changes, to be used on the calling thread.
+    virtual std::unique_ptr<FolderWatch> watchFolders() const = 0;
 
     // The text of the per-user settings file; empty when there is none yet.
     virtual QByteArray readSettingsText() = 0;

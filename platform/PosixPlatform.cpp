@@ -2,6 +2,8 @@
 #include "platform/PosixPlatform.h"
 
 #include "platform/DetachedStart.h"
+#include "platform/InotifyWatch.h"
+#include "platform/ListedName.h"
 #include "platform/NativeName.h"
 #include "platform/PathJoin.h"
 #include "platform/PosixFile.h"
@@ -18,22 +20,12 @@
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
-#include <strings.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace zoot {
 
 namespace {
-
-// Whether name ends in extension (lower case, dot included), letter case
-// ignored.
-bool hasExtension(const char *name, const QByteArray &extension)
-{
-    const size_t length = std::strlen(name);
-    const size_t suffix = size_t(extension.size());
-    return length >= suffix && ::strncasecmp(name + length - suffix, extension.constData(), suffix) == 0;
-}
 
 [[noreturn]] void cannotList(const QString &folder, int error)
 {
@@ -76,12 +68,7 @@ public:
         own.release();
         const std::unique_ptr<DIR, int (*)(DIR *)> closer(dir, ::closedir);
 
-        QList<QByteArray> wanted;
-        for (const QString &extension : extensions)
-            wanted.append(encodeNative(extension.toLower()));
-        const auto matchesAny = [&](const char *name) {
-            return std::any_of(wanted.begin(), wanted.end(), [name](const QByteArray &e) { return hasExtension(name, e); });
-        };
+        const QList<QByteArray> wanted = listedExtensions(extensions);
 
         Batch files;
         // What is found is handed over every kListBatch entries read, matched
@@ -92,9 +79,9 @@ public:
             if (!entry)
                 break;
             const unsigned char type = entry->d_type;
-            const bool wanted = entry->d_name[0] != '.' && (type == DT_REG || type == DT_LNK || type == DT_UNKNOWN)
-                                && matchesAny(entry->d_name);
-            if (wanted)
+            const bool listed = (type == DT_REG || type == DT_LNK || type == DT_UNKNOWN)
+                                && isListedName(QByteArrayView(entry->d_name), wanted);
+            if (listed)
                 files.append({decodeNative(entry->d_name), type == DT_REG});
             if ((files.size() == kListBatch || read % kListBatch == 0) && !take(std::exchange(files, {})))
                 return;
@@ -187,6 +174,11 @@ Version PosixPlatform::version() const
 std::shared_ptr<const Folder> PosixPlatform::openFolder(const QString &path) const
 {
     return openPosixFolder(path);
+}
+
+std::unique_ptr<FolderWatch> PosixPlatform::watchFolders() const
+{
+    return std::make_unique<InotifyWatch>();
 }
 
 Platform::FolderOpener PosixPlatform::folderOpener() const

@@ -26,6 +26,7 @@ public:
     FolderOpener folderOpener() const override;
     QByteArray readBytes(const QString &path, qint64 offset, qint64 count) const override;
     bool pathExists(const QString &path) const override;
+    std::unique_ptr<FolderWatch> watchFolders() const override;
 
     QByteArray readSettingsText() override;
     void updateSettingsText(const TextEdit &edit) override;

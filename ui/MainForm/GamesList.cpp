@@ -3,6 +3,9 @@
 
 #include <QAbstractListModel>
 #include <QItemSelectionModel>
+#include <QScrollBar>
+
+#include <algorithm>
 
 namespace zoot {
 
@@ -40,7 +43,10 @@ GamesList::GamesList(QWidget *parent) : QListView(parent), m_model(new Catalogue
     setUniformItemSizes(true);
     setTextElideMode(Qt::ElideNone);
     setWordWrap(false);
-    connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, &GamesList::selectedLineChanged);
+    connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
+        if (!m_quiet)
+            emit selectedLineChanged();
+    });
 }
 
 int GamesList::count() const
@@ -59,6 +65,48 @@ void GamesList::setLines(const QStringList &lines)
     for (const QString &line : lines)
         entries.append(entryOfLine(line));
     m_model->reset(std::move(entries));
+}
+
+void GamesList::updateEntries(QList<CatalogueEntry> sorted)
+{
+    const int selected = selectedRow();
+    const CatalogueEntry selectedBefore = selectedEntry();
+    const QModelIndex top = indexAt(QPoint(0, 0));
+    const QString topPath = top.isValid() ? m_model->entries.at(top.row()).relativePath : QString();
+    const int topOffset = top.isValid() ? visualRect(top).top() : 0;
+
+    m_quiet = true;
+    m_model->reset(std::move(sorted));
+    int row = -1;
+    if (selected >= 0 && count() > 0) {
+        row = rowOfPath(selectedBefore.relativePath);
+        if (row < 0)
+            row = std::min(selected, count() - 1);
+        selectRow(row);
+    }
+    if (top.isValid() && count() > 0) {
+        const int topRow = rowOfPath(topPath);
+        const QModelIndex newTop = m_model->index(topRow >= 0 ? topRow : std::min(top.row(), count() - 1));
+        scrollTo(newTop, QAbstractItemView::PositionAtTop);
+        // Where the view scrolls by pixels, a line partly scrolled out stays so.
+        if (verticalScrollMode() == QAbstractItemView::ScrollPerPixel)
+            verticalScrollBar()->setValue(verticalScrollBar()->value() - topOffset);
+    }
+    m_quiet = false;
+    if (row >= 0 && selectedEntry() != selectedBefore)
+        emit selectedLineChanged();
+}
+
+const QList<CatalogueEntry> &GamesList::entries() const
+{
+    return m_model->entries;
+}
+
+int GamesList::rowOfPath(const QString &relativePath) const
+{
+    const auto found = std::find_if(m_model->entries.cbegin(), m_model->entries.cend(),
+                                    [&](const CatalogueEntry &entry) { return entry.relativePath == relativePath; });
+    return found == m_model->entries.cend() ? -1 : int(found - m_model->entries.cbegin());
 }
 
 int GamesList::selectedRow() const

@@ -22,6 +22,14 @@ public:
     // Replaces every line with sorted, which must be in catalogue order; no
     // line is selected afterwards.
     void setSortedEntries(QList<CatalogueEntry> sorted);
+    // Replaces every line with sorted, in catalogue order, where the user
+    // does not see it happen: the selected image stays selected (or, when it
+    // is gone, the line now at its place, or the last), and the line at the
+    // top of the view stays there. selectedLineChanged is sent only when the
+    // selected line is another one, or shows its image anew.
+    void updateEntries(QList<CatalogueEntry> sorted);
+    // The lines, in catalogue order.
+    const QList<CatalogueEntry> &entries() const;
     // Replaces every line with lines that no scan made, such as placeholders,
     // given in their catalogue order: sorting them would load the collator's
     // language data for lines that are never shown long.
@@ -36,7 +44,10 @@ signals:
     void selectedLineChanged();
 
 private:
+    int rowOfPath(const QString &relativePath) const;
+
     CatalogueModel *m_model;
+    bool m_quiet = false; // selection changes made by updateEntries are its own to tell
 };
 
 } // namespace zoot

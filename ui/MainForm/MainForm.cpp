@@ -2,6 +2,7 @@
 #include "ui/MainForm/MainForm.h"
 
 #include "catalogue/CatalogueEntry.h"
+#include "catalogue/CatalogueWatch.h"
 #include "catalogue/HeaderProbes.h"
 #include "launch/LaunchCommand.h"
 #include "launch/StartCommand.h"
@@ -36,6 +37,7 @@ namespace zoot {
 namespace {
 
 const QString kNoGamesLine = QStringLiteral("No GB roms :'(");
+const QString kGamesCaption = QStringLiteral("Games");
 // The step the start-up report names.
 const QString kLoadStep = QStringLiteral("Form_Load");
 
@@ -45,7 +47,8 @@ MainForm::MainForm(Platform &platform, Messages &messages, QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                           | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
       m_platform(platform),
-      m_messages(messages)
+      m_messages(messages),
+      m_watch(new CatalogueWatch(platform, this))
 {
     buildControls();
     connectHandlers();
@@ -63,6 +66,8 @@ void MainForm::connectHandlers()
         if (checked)
             updateSoundControls();
     });
+    connect(m_watch, &CatalogueWatch::gamesChanged, this, &MainForm::showChangedGames);
+    connect(m_watch, &CatalogueWatch::picturesChanged, this, &MainForm::showChangedPictures);
 }
 
 void MainForm::centreOnScreen()
@@ -79,6 +84,7 @@ QString MainForm::failureReport(const QString &description, const QString &step)
 void MainForm::load(std::unique_ptr<RomsScan> started)
 {
     QStringList report;
+    m_watch->scanStarting();
     try {
         showCatalogue(scanWithProgress(m_platform, this, std::move(started)));
     } catch (const ZootError &error) {
@@ -89,11 +95,12 @@ void MainForm::load(std::unique_ptr<RomsScan> started)
         List1->setSortedEntries({});
     }
 
+    m_watch->scanShown(List1->entries());
     if (List1->count() > 0) {
         List1->selectRow(0);
-        Frame1->setTitle(QStringLiteral("Games [%1]").arg(List1->count()));
+        Frame1->setTitle(QStringLiteral("%1 [%2]").arg(kGamesCaption).arg(List1->count()));
     } else {
-        List1->setLines({kNoGamesLine});
+        showNoGames();
     }
     restoreOptions(report);
     if (!report.isEmpty())
@@ -114,6 +121,7 @@ void MainForm::restoreOptions(QStringList &report)
 void MainForm::showCatalogue(Catalogue catalogue)
 {
     showUnreadTitles(catalogue.unread);
+    m_showsNoGames = false;
     List1->setSortedEntries(std::move(catalogue.games));
     if (!catalogue.pictures)
         return;
@@ -121,6 +129,57 @@ void MainForm::showCatalogue(Catalogue catalogue)
     for (const QString &name : std::as_const(*catalogue.pictures))
         BackgroundCombo->addItem(readableText(name), name);
     BackgroundCombo->setCurrentIndex(catalogue.pictures->isEmpty() ? -1 : 0);
+}
+
+void MainForm::showNoGames()
+{
+    List1->setLines({kNoGamesLine});
+    m_showsNoGames = true;
+}
+
+// What the folders hold now, while the window is open, shown where the user
+// does not see it happen: the selected game and the view stay as they are.
+// Games copied into an empty folder are shown as start-up shows them, the
+// last one gone as start-up shows none.
+void MainForm::showChangedGames(const QList<CatalogueEntry> &games, const QSet<QString> &readAgain)
+{
+    if (games.isEmpty()) {
+        showNoGames();
+        Frame1->setTitle(kGamesCaption);
+        StatusBar1->showDesignTexts();
+        return;
+    }
+    if (m_showsNoGames || List1->count() == 0) {
+        m_showsNoGames = false;
+        List1->setSortedEntries(games);
+        List1->selectRow(0);
+    } else {
+        List1->updateEntries(games);
+        // The selected image itself may have been replaced, its flags too.
+        if (List1->selectedRow() >= 0 && readAgain.contains(List1->selectedEntry().relativePath))
+            showSelectedGame();
+    }
+    Frame1->setTitle(QStringLiteral("%1 [%2]").arg(kGamesCaption).arg(List1->count()));
+}
+
+// The chosen picture stays chosen; when it is gone, the one now at its place,
+// or the last.
+void MainForm::showChangedPictures(const QStringList &pictures)
+{
+    const int chosen = BackgroundCombo->currentIndex();
+    const QString chosenName = BackgroundCombo->currentData().toString();
+    QStringList before;
+    for (int i = 0; i < BackgroundCombo->count(); ++i)
+        before.append(BackgroundCombo->itemData(i).toString());
+    if (before == pictures)
+        return;
+    BackgroundCombo->clear();
+    for (const QString &name : pictures)
+        BackgroundCombo->addItem(readableText(name), name);
+    int index = int(pictures.indexOf(chosenName));
+    if (index < 0 && !pictures.isEmpty())
+        index = std::clamp(chosen, 0, int(pictures.size()) - 1);
+    BackgroundCombo->setCurrentIndex(index);
 }
 
 // Lines that show file names where titles belong say why in the caption: the
@@ -180,11 +239,13 @@ void MainForm::updateSoundControls()
 
 void MainForm::rescan()
 {
+    m_watch->scanStarting();
     try {
         showCatalogue(scanWithProgress(m_platform, this));
     } catch (const ZootError &error) {
         m_messages.show(this, failureReport(error.description(), QStringLiteral("Rescan")));
     }
+    m_watch->scanShown(m_showsNoGames ? QList<CatalogueEntry>() : List1->entries());
 }
 
 void MainForm::play(Qt::MouseButton button)

@@ -18,6 +18,7 @@ class QSlider;
 
 namespace zoot {
 
+class CatalogueWatch;
 class GamesList;
 class Messages;
 class Platform;
@@ -90,6 +91,9 @@ private:
     void centreOnScreen();
 
     void showCatalogue(Catalogue catalogue);
+    void showNoGames();
+    void showChangedGames(const QList<CatalogueEntry> &games, const QSet<QString> &readAgain);
+    void showChangedPictures(const QStringList &pictures);
     void showUnreadTitles(UnreadTitles why);
     void restoreOptions(QStringList &report);
     void showSelectedGame();
@@ -105,6 +109,10 @@ private:
     // Whether a launch saves the options: not over a store start-up could
     // not read.
     bool m_savesOptions = true;
+    // Keeps the lists current while the window is open.
+    CatalogueWatch *m_watch = nullptr;
+    // The list shows the placeholder line of an empty Roms folder.
+    bool m_showsNoGames = false;
 };
 
 } // namespace zoot

@@ -24,8 +24,17 @@ QLabel *StatusPanels::addPanel(const QString &key, const QString &text, int widt
     label->setIndent(2);
     m_panels.append(label);
     m_widthsTwips.append(widthTwips);
+    m_designTexts.append(text);
     placePanels();
     return label;
+}
+
+void StatusPanels::showDesignTexts()
+{
+    for (qsizetype i = 0; i < m_panels.size(); ++i) {
+        m_panels[i]->setText(m_designTexts.at(i));
+        m_panels[i]->setEnabled(true);
+    }
 }
 
 QLabel *StatusPanels::panel(const QString &key) const

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QStatusBar>
+#include <QStringList>
 #include <QVector>
 
 class QLabel;
@@ -22,6 +23,10 @@ public:
 
     QLabel *panel(const QString &key) const; // nullptr for an unknown key
 
+    // Every panel enabled, with the text it was added with: the bar before
+    // any game is selected.
+    void showDesignTexts();
+
 protected:
     void resizeEvent(QResizeEvent *event) override;
 
@@ -30,6 +35,7 @@ private:
 
     QVector<QLabel *> m_panels;
     QVector<int> m_widthsTwips;
+    QStringList m_designTexts;
 };
 
 } // namespace zoot

@@ -1,0 +1,83 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "catalogue/CatalogueEntry.h"
+#include "platform/FolderWatch.h"
+
+#include <QElapsedTimer>
+#include <QObject>
+#include <QSet>
+#include <QStringList>
+#include <QTimer>
+
+#include <memory>
+
+namespace zoot {
+
+class ChangeReads;
+class Platform;
+class RomsScan;
+
+// Keeps a shown catalogue what a fresh scan would give, from the system's
+// notifications of changes to the Roms folder and the application folder.
+// The images a change names are read again and merged into the catalogue, the
+// others keep their lines; pictures are listed again; a Roms folder removed,
+// put back, replaced or mounted over is scanned again whole. Changes are
+// taken in bursts: an update starts once changes have paused for a moment,
+// or a second after the first of them. Nothing runs while nothing changes.
+class CatalogueWatch : public QObject {
+    Q_OBJECT
+public:
+    explicit CatalogueWatch(const Platform &platform, QObject *parent = nullptr);
+    ~CatalogueWatch() override;
+
+    // A whole scan is about to start, or its games, in catalogue order, are
+    // now shown. No update is sent in between; what changes meanwhile is read
+    // again after it. The watch starts with the first scan.
+    void scanStarting();
+    void scanShown(const QList<CatalogueEntry> &games);
+
+    // How often the games have changed so far.
+    int updates() const { return m_updates; }
+
+signals:
+    // The games, in catalogue order, as a fresh scan would now give them
+    // (none when the Roms folder holds no image or is gone), and the paths
+    // of the images read again, whose flags may have changed too.
+    void gamesChanged(const QList<CatalogueEntry> &games, const QSet<QString> &readAgain);
+    // The names of the pictures in the application folder, in name order.
+    void picturesChanged(const QStringList &pictures);
+
+private:
+    void startWatching();
+    void noteEntries(const QString &folder, const QStringList &names);
+    void rewatchRoms();
+    void noteAll();
+    void schedule();
+    void update();
+    void takeReads();
+    void takeWholeScan();
+    void showGames(QList<CatalogueEntry> games, const QSet<QString> &readAgain);
+
+    const Platform &m_platform;
+    const QString m_applicationFolder;
+    const QString m_romsFolder;
+    std::unique_ptr<FolderWatch> m_watch;
+    bool m_romsWatched = false;
+
+    // What changed since it was last read.
+    QSet<QString> m_changedNames;
+    bool m_picturesChanged = false;
+    bool m_wholeChanged = false;
+
+    QTimer m_pause; // single shot: changes have paused, or reads are due again
+    QElapsedTimer m_firstChange;
+    int m_retryMs = 0; // while no reader is free
+    int m_scansShowing = 0; // whole scans between scanStarting and scanShown
+    std::unique_ptr<ChangeReads> m_reads;
+    std::unique_ptr<RomsScan> m_wholeScan;
+    QList<CatalogueEntry> m_games;
+    int m_updates = 0;
+};
+
+} // namespace zoot
