@@ -27,12 +27,12 @@ using Outcome = ListedImages::Outcome;
 // Everything the scan's threads use. Each thread holds it, so it lives until
 // the last of them returns, however long after the scan was given up.
 struct ScanState {
-    ScanState(const Platform &platform, int readsInFlight)
+    ScanState(const Platform &platform, ThreadStarter startThread)
         : applicationFolder(platform.applicationFolder()),
           romsFolder(joinPath(applicationFolder, kRomsFolder)),
           imageExtensions(kImageExtensions),
           openFolder(platform.folderOpener()),
-          readsInFlight(std::max(readsInFlight, 1))
+          startThread(std::move(startThread))
     {
     }
 
@@ -40,7 +40,7 @@ struct ScanState {
     const QString romsFolder;
     const QStringList imageExtensions;
     const Platform::FolderOpener openFolder;
-    const int readsInFlight;
+    const ThreadStarter startThread;
 
     ScanProgress progress;
     ListedImages images;
@@ -187,7 +187,7 @@ bool startReader(const std::shared_ptr<ScanState> &scan, ThreadSlot &slot, Reade
         --scan->readers;
         workEnded(scan, lock);
     };
-    if (startThread(work, slot))
+    if (scan->startThread(work, slot))
         return true;
     const std::lock_guard lock(scan->mutex);
     --scan->readers;
@@ -206,10 +206,10 @@ void readFirst(const std::shared_ptr<ScanState> &scan, const Folder &roms)
             return;
         // The first read also pays for first use of the folder and the code.
         if (clock.nsecsElapsed() > kWaitingReadNs * (trial == 0 ? 10 : 1))
-            helpers = scan->readsInFlight - 1;
+            helpers = kReadsInFlight - 1;
     }
     if (helpers == 0)
-        helpers = std::min(scan->readsInFlight, QThread::idealThreadCount()) - 1;
+        helpers = std::min(kReadsInFlight, QThread::idealThreadCount()) - 1;
     for (int r = 0; r < helpers; ++r) {
         ThreadSlot slot = ThreadSlot::take(ThreadSlot::Kind::Reading);
         if (!slot || !startReader(scan, slot, readAll))
@@ -289,8 +289,13 @@ void stop(ScanState &scan)
 
 } // namespace
 
-RomsScan::RomsScan(const Platform &platform, int readsInFlight)
-    : m_state(std::make_shared<ScanState>(platform, readsInFlight))
+RomsScan::RomsScan(const Platform &platform)
+    : RomsScan(platform, [](std::function<void()> &work, ThreadSlot &slot) { return startThread(work, slot); })
+{
+}
+
+RomsScan::RomsScan(const Platform &platform, ThreadStarter startThread)
+    : m_state(std::make_shared<ScanState>(platform, std::move(startThread)))
 {
     m_state->owner = this;
     ThreadSlot slot = ThreadSlot::take(ThreadSlot::Kind::Listing);
@@ -307,7 +312,7 @@ RomsScan::RomsScan(const Platform &platform, int readsInFlight)
         return;
     }
     std::function<void()> work = [state = m_state] { listImages(state); };
-    if (startThread(work, slot))
+    if (m_state->startThread(work, slot))
         return;
     // Without threads the images are listed here, by name: reading their
     // headers here could wait on storage for as long as it likes.
@@ -347,7 +352,8 @@ void RomsScan::cancel()
     // catalogue takes a while to sort. Threads still stuck are left to end
     // on their own.
     std::function<void()> work = [state = m_state] { finish(state); };
-    if (!startThread(work))
+    ThreadSlot none;
+    if (!m_state->startThread(work, none))
         work();
 }
 
@@ -372,9 +378,9 @@ Catalogue RomsScan::result()
     return std::move(*m_state->catalogue);
 }
 
-Catalogue scanRoms(const Platform &platform, int readsInFlight)
+Catalogue scanRoms(const Platform &platform)
 {
-    RomsScan scan(platform, readsInFlight);
+    RomsScan scan(platform);
     return scan.result();
 }
 

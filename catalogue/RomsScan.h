@@ -38,7 +38,7 @@ struct Catalogue {
 };
 
 // A scan of the Roms folder of the application folder, on threads of its
-// own: one lists the folder, and up to readsInFlight read the headers of the
+// own: one lists the folder, and up to kReadsInFlight read the headers of the
 // images as they are listed. It can be cancelled at any moment, whatever the
 // storage does.
 //
@@ -58,11 +58,13 @@ struct Catalogue {
 // up across rescans. When no reader slot is free, the images are listed by
 // name at once; when the system starts no thread, the lister reads the
 // headers itself, and when it cannot start the lister either, the caller
-// lists the images by name. Each says why in Catalogue::unread.
+// lists the images by name. Each says why in Catalogue::unread. Its threads
+// are started by startThread, or by the starter it is given.
 class RomsScan : public QObject {
     Q_OBJECT
 public:
-    explicit RomsScan(const Platform &platform, int readsInFlight = kReadsInFlight);
+    explicit RomsScan(const Platform &platform);
+    RomsScan(const Platform &platform, ThreadStarter startThread);
     // Stops the scan; waits for nothing.
     ~RomsScan() override;
     RomsScan(const RomsScan &) = delete;
@@ -96,8 +98,7 @@ private:
     std::shared_ptr<struct ScanState> m_state;
 };
 
-// A whole scan, waited for. Headers are read up to readsInFlight at a time;
-// the result does not depend on how many.
-Catalogue scanRoms(const Platform &platform, int readsInFlight = kReadsInFlight);
+// A whole scan, waited for.
+Catalogue scanRoms(const Platform &platform);
 
 } // namespace zoot

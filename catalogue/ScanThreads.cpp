@@ -16,7 +16,6 @@ namespace {
 // Plain atomics: they have nothing to destroy, so they outlive every thread.
 constinit std::atomic<int> g_taken[2]{0, 0};
 constinit std::atomic<int> g_running{0};
-constinit std::atomic<int> g_startsLeft{-1}; // -1: no limit
 
 constexpr int limitOf(ThreadSlot::Kind kind)
 {
@@ -81,13 +80,6 @@ bool startThread(std::function<void()> &work, ThreadSlot &slot)
     try {
         // The thread takes the job only once it runs: when the system starts
         // no thread, the job is still here to hand back.
-        // Past a test's limit, as when the system's is reached.
-        for (int left = g_startsLeft.load(std::memory_order_relaxed); left >= 0;) {
-            if (left == 0)
-                throw std::system_error(std::make_error_code(std::errc::resource_unavailable_try_again));
-            if (g_startsLeft.compare_exchange_weak(left, left - 1, std::memory_order_relaxed))
-                break;
-        }
         std::thread([raw = job.get()] {
             std::unique_ptr<Job>(raw)->work();
             g_running.fetch_sub(1, std::memory_order_acq_rel);
@@ -119,11 +111,6 @@ void exitNowIfThreadsRunning(int exitCode)
         return;
     std::fflush(nullptr);
     std::_Exit(exitCode);
-}
-
-void limitThreadStarts(int starts)
-{
-    g_startsLeft.store(starts, std::memory_order_relaxed);
 }
 
 } // namespace zoot

@@ -47,6 +47,11 @@ private:
 bool startThread(std::function<void()> &work, ThreadSlot &slot);
 bool startThread(std::function<void()> &work);
 
+// A way of starting threads with startThread's contract, handed to whoever
+// starts threads in bulk (a scan), so that a test can stand in for the
+// system: refuse a start, as when the system's limit of threads is reached.
+using ThreadStarter = std::function<bool(std::function<void()> &work, ThreadSlot &slot)>;
+
 // Threads started by startThread that have not yet returned, stuck or not.
 int threadsRunning();
 
@@ -54,9 +59,5 @@ int threadsRunning();
 // still running (stuck in a read): the program's static objects are then not
 // destroyed under them. Returns when none are left.
 void exitNowIfThreadsRunning(int exitCode);
-
-// For tests: after this many more starts, startThread starts nothing, as when
-// the system's limit of threads is reached; -1 lifts the limit.
-void limitThreadStarts(int starts);
 
 } // namespace zoot

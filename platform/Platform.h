@@ -16,6 +16,9 @@ struct Version {
     int major = 0;
     int minor = 0;
     int revision = 0;
+
+    // As the program shows it: 1.4.1.
+    QString text() const { return QStringLiteral("%1.%2.%3").arg(major).arg(minor).arg(revision); }
 };
 
 // An entry of a folder listing.

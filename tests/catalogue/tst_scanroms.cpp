@@ -17,6 +17,7 @@
 
 using namespace zoot;
 using zoot::test::AppFolder;
+using zoot::test::line;
 using zoot::test::Stall;
 using zoot::test::StallingPlatform;
 using zoot::test::threadCount;
@@ -29,11 +30,6 @@ QStringList lines(const QList<CatalogueEntry> &entries)
     for (const CatalogueEntry &entry : entries)
         out.append(entry.line);
     return out;
-}
-
-QString line(const QString &title, const QString &file)
-{
-    return title + QString(45 - title.size(), u' ') + QStringLiteral("Roms/") + file;
 }
 
 // A whole scan of a temporary application folder.
@@ -75,9 +71,17 @@ struct Release {
         stall->open();
         if (!QTest::qWaitFor([] { return threadsRunning() == 0; }, 10000))
             qWarning("scan threads are still running: the next test may find no slot free");
-        limitThreadStarts(-1);
     }
 };
+
+// Starts threads as the system does, then refuses once starts are made, as
+// when the system's limit of threads is reached; -1: no limit.
+ThreadStarter startsAtMost(int starts)
+{
+    return [left = std::make_shared<std::atomic<int>>(starts)](std::function<void()> &work, ThreadSlot &slot) {
+        return (left->load() < 0 || left->fetch_sub(1) > 0) && startThread(work, slot);
+    };
+}
 
 } // namespace
 
@@ -226,13 +230,14 @@ private slots:
         const int descriptors = test::openDescriptorCount();
         test::RecordingPlatform platform(folder.path(), folder.settingsFile());
         platform.readDelayUs = 300; // as on a network share: the scan calls in all its readers
-        const Catalogue sequential = scanRoms(platform, 1);
+        // The lister and the first reader, which cannot call in more.
+        const Catalogue sequential = RomsScan(platform, startsAtMost(2)).result();
         QCOMPARE(sequential.games.size(), 150 + 6);
         // Each entry that may be a file is read once: not the FIFO, not the folder.
         QCOMPARE(platform.reads, 150 + 6 + 4);
-        QCOMPARE(scanRoms(platform, kReadsInFlight).games, sequential.games);
+        QCOMPARE(scanRoms(platform).games, sequential.games);
         platform.hideTypes = true;
-        QCOMPARE(scanRoms(platform, kReadsInFlight).games, sequential.games);
+        QCOMPARE(scanRoms(platform).games, sequential.games);
         QCOMPARE(test::openDescriptorCount(), descriptors);
     }
     // Cancelled while its listing is stuck, a scan gives the images found so
@@ -353,8 +358,7 @@ private slots:
         addNumberedImages(folder, 300);
         Release release;
         PosixPlatform platform(folder.path());
-        limitThreadStarts(threads);
-        RomsScan scan(platform);
+        RomsScan scan(platform, startsAtMost(threads));
         Finished finished(scan);
         QCOMPARE(finished.count, 0);
         QVERIFY(finished.arrived());

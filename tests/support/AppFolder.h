@@ -49,4 +49,10 @@ QByteArray headerBytes(qint64 size, std::initializer_list<std::pair<int, QByteAr
 // Number of file descriptors this process holds open.
 int openDescriptorCount();
 
+// The games-list line of file in Roms: the title padded to 45 columns, then the path.
+inline QString line(const QString &title, const QString &file)
+{
+    return title + QString(45 - title.size(), u' ') + QStringLiteral("Roms/") + file;
+}
+
 } // namespace zoot::test

@@ -102,8 +102,7 @@ FrmAboutkel::FrmAboutkel(Platform &platform, QWidget *owner)
 
 QString FrmAboutkel::versionLine(const Platform &platform)
 {
-    const Version v = platform.version();
-    return QStringLiteral("%1 v%2.%3.%4").arg(platform.applicationTitle()).arg(v.major).arg(v.minor).arg(v.revision);
+    return QStringLiteral("%1 v%2").arg(platform.applicationTitle(), platform.version().text());
 }
 
 void FrmAboutkel::openAndClose(const QString &target)

@@ -184,7 +184,9 @@ void MainForm::showChangedPictures(const QStringList &pictures)
 
 // Lines that show file names where titles belong say why in the caption: the
 // status bar's panels are all spoken for, and the caption is seen at once,
-// whatever is selected. A later scan that reads every title takes it away.
+// whatever is selected. A title bar over the window shows about 45
+// characters, so the hint says what to do in as few. A later scan that reads
+// every title takes it away.
 void MainForm::showUnreadTitles(UnreadTitles why)
 {
     QString hint;
@@ -192,14 +194,13 @@ void MainForm::showUnreadTitles(UnreadTitles why)
     case UnreadTitles::None:
         break;
     case UnreadTitles::Cancelled:
-        hint = QStringLiteral("titles not read, the scan was cancelled: right-click the list to read them");
+        hint = QStringLiteral("right-click for titles");
         break;
     case UnreadTitles::NoReaderFree:
-        hint = QStringLiteral("titles not read, earlier reads still wait on the storage: right-click the list to "
-                              "try again");
+        hint = QStringLiteral("reads hang: right-click");
         break;
     case UnreadTitles::NoThreads:
-        hint = QStringLiteral("titles not read, the system started no thread: right-click the list to try again");
+        hint = QStringLiteral("no threads: right-click");
         break;
     }
     setWindowTitle(hint.isEmpty() ? kMainFormCaption : kMainFormCaption + QStringLiteral(" - ") + hint);

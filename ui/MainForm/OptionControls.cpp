@@ -11,91 +11,68 @@
 #include <QSlider>
 #include <QVariant>
 
-#include <memory>
-
 namespace zoot {
 
 namespace {
 
-// An option's control, as an option sees it: its value, a number (or, for
-// the text box, a text), and for lists and groups how many choices it offers.
-class Binding {
-public:
-    virtual ~Binding() = default;
-    virtual QVariant value() const = 0;
-    virtual void setValue(const QVariant &value) = 0;
-    virtual int choices() const { return 0; }
+// How an option sees a kind of control: its value, a number (or, for the
+// text box, a text), and for lists and groups how many choices it offers.
+struct ControlKind {
+    const QMetaObject &type;
+    QVariant (*value)(const QObject &control);
+    void (*setValue)(QObject &control, const QVariant &value);
+    int (*choices)(const QObject &control);
 };
 
-class CheckBinding : public Binding {
-public:
-    explicit CheckBinding(QCheckBox *box) : m_box(box) {}
-    QVariant value() const override { return checkValueOf(m_box->checkState()); }
-    void setValue(const QVariant &value) override { m_box->setCheckState(checkStateOf(value.toInt())); }
+template <typename Control>
+const Control &as(const QObject &control)
+{
+    return static_cast<const Control &>(control);
+}
 
-private:
-    QCheckBox *m_box;
+template <typename Control>
+Control &as(QObject &control)
+{
+    return static_cast<Control &>(control);
+}
+
+int noChoices(const QObject &)
+{
+    return 0;
+}
+
+const ControlKind kControlKinds[] = {
+    {QCheckBox::staticMetaObject,
+     [](const QObject &c) -> QVariant { return checkValueOf(as<QCheckBox>(c).checkState()); },
+     [](QObject &c, const QVariant &v) { as<QCheckBox>(c).setCheckState(checkStateOf(v.toInt())); }, noChoices},
+    {QComboBox::staticMetaObject, [](const QObject &c) -> QVariant { return as<QComboBox>(c).currentIndex(); },
+     [](QObject &c, const QVariant &v) { as<QComboBox>(c).setCurrentIndex(v.toInt()); },
+     [](const QObject &c) { return as<QComboBox>(c).count(); }},
+    {QSlider::staticMetaObject, [](const QObject &c) -> QVariant { return as<QSlider>(c).value(); },
+     [](QObject &c, const QVariant &v) { as<QSlider>(c).setValue(v.toInt()); }, noChoices},
+    {QButtonGroup::staticMetaObject, [](const QObject &c) -> QVariant { return as<QButtonGroup>(c).checkedId(); },
+     [](QObject &c, const QVariant &v) {
+         if (QAbstractButton *button = as<QButtonGroup>(c).button(v.toInt()))
+             button->setChecked(true);
+     },
+     [](const QObject &c) { return int(as<QButtonGroup>(c).buttons().size()); }},
+    {QLineEdit::staticMetaObject, [](const QObject &c) -> QVariant { return as<QLineEdit>(c).text(); },
+     [](QObject &c, const QVariant &v) { as<QLineEdit>(c).setText(v.toString()); }, noChoices},
 };
 
-class ListBinding : public Binding {
-public:
-    explicit ListBinding(QComboBox *list) : m_list(list) {}
-    QVariant value() const override { return m_list->currentIndex(); }
-    void setValue(const QVariant &value) override { m_list->setCurrentIndex(value.toInt()); }
-    int choices() const override { return m_list->count(); }
-
-private:
-    QComboBox *m_list;
+// An option's control in window, with how to read and set it.
+struct Binding {
+    QObject &control;
+    const ControlKind &kind;
 };
 
-class SliderBinding : public Binding {
-public:
-    explicit SliderBinding(QSlider *slider) : m_slider(slider) {}
-    QVariant value() const override { return m_slider->value(); }
-    void setValue(const QVariant &value) override { m_slider->setValue(value.toInt()); }
-
-private:
-    QSlider *m_slider;
-};
-
-class GroupBinding : public Binding {
-public:
-    explicit GroupBinding(QButtonGroup *group) : m_group(group) {}
-    QVariant value() const override { return m_group->checkedId(); }
-    void setValue(const QVariant &value) override
-    {
-        if (QAbstractButton *button = m_group->button(value.toInt()))
-            button->setChecked(true);
-    }
-    int choices() const override { return int(m_group->buttons().size()); }
-
-private:
-    QButtonGroup *m_group;
-};
-
-class TextBinding : public Binding {
-public:
-    explicit TextBinding(QLineEdit *box) : m_box(box) {}
-    QVariant value() const override { return m_box->text(); }
-    void setValue(const QVariant &value) override { m_box->setText(value.toString()); }
-
-private:
-    QLineEdit *m_box;
-};
-
-std::unique_ptr<Binding> bindingOf(const QWidget &window, const Option &option)
+Binding bindingOf(const QWidget &window, const Option &option)
 {
     QObject *control = window.findChild<QObject *>(option.name());
-    if (auto *box = qobject_cast<QCheckBox *>(control))
-        return std::make_unique<CheckBinding>(box);
-    if (auto *list = qobject_cast<QComboBox *>(control))
-        return std::make_unique<ListBinding>(list);
-    if (auto *slider = qobject_cast<QSlider *>(control))
-        return std::make_unique<SliderBinding>(slider);
-    if (auto *group = qobject_cast<QButtonGroup *>(control))
-        return std::make_unique<GroupBinding>(group);
-    if (auto *box = qobject_cast<QLineEdit *>(control))
-        return std::make_unique<TextBinding>(box);
+    for (const ControlKind &kind : kControlKinds) {
+        if (control && kind.type.cast(control))
+            return {*control, kind};
+    }
     qFatal("the window has no control for the option %s", option.key);
 }
 
@@ -105,7 +82,8 @@ OptionSet optionsShownBy(const QWidget &window)
 {
     OptionSet options;
     for (const OptionRow option : kOptionTable) {
-        const QVariant value = bindingOf(window, *option)->value();
+        const Binding binding = bindingOf(window, *option);
+        const QVariant value = binding.kind.value(binding.control);
         if (option->isText())
             options.setText(option, value.toString());
         else
@@ -117,14 +95,16 @@ OptionSet optionsShownBy(const QWidget &window)
 void showOptions(QWidget &window, const OptionSet &options)
 {
     for (const OptionRow option : kOptionTable) {
-        bindingOf(window, *option)->setValue(option->isText() ? QVariant(options.text(option))
-                                                              : QVariant(options.number(option)));
+        const Binding binding = bindingOf(window, *option);
+        binding.kind.setValue(binding.control,
+                              option->isText() ? QVariant(options.text(option)) : QVariant(options.number(option)));
     }
 }
 
 int choicesFor(const QWidget &window, const Option &option)
 {
-    return bindingOf(window, option)->choices();
+    const Binding binding = bindingOf(window, option);
+    return binding.kind.choices(binding.control);
 }
 
 } // namespace zoot

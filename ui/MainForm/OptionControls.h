@@ -8,9 +8,9 @@ class QWidget;
 namespace zoot {
 
 // The controls of the remembered options, found in window by the options'
-// keys, which are their names; one binding for each kind of control (check
-// box, drop-down list, slider, group of option buttons, text box) reads and
-// sets them.
+// keys, which are their names, and read and set as one table says for each
+// kind of control (check box, drop-down list, slider, group of option
+// buttons, text box).
 
 // The options as window's controls show them.
 OptionSet optionsShownBy(const QWidget &window);

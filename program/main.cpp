@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: MIT
-#include "CommandLine.h"
-#include "PlatformStart.h"
 #include "catalogue/ScanThreads.h"
 #include "platform/PosixPlatform.h"
-#include "platform/Version.h"
+#include "program/CommandLine.h"
+#include "program/PlatformStart.h"
 #include "ui/MainForm/MainForm.h"
 #include "ui/MainForm/Messages.h"
 
@@ -15,20 +14,22 @@ int main(int argc, char **argv)
     // A write past the file-size limit then fails with EFBIG, which the
     // settings store reports, instead of ending the program.
     std::signal(SIGXFSZ, SIG_IGN);
-    if (const std::optional<int> exitCode = zoot::answerCommandLine(argc, argv))
+    zoot::PosixPlatform platform;
+    if (const std::optional<int> exitCode = zoot::answerCommandLine(platform, argc, argv))
         return *exitCode;
 
     int exitCode = 0;
     {
-        const std::unique_ptr<QApplication> app = zoot::startApplication(argc, argv);
-        const QString title = QLatin1String(zoot::kApplicationTitle);
+        // Qt's application metadata (the window system's application id among
+        // them) says what the platform says.
+        const QString title = platform.applicationTitle();
         QApplication::setApplicationName(title);
         QApplication::setOrganizationName(title);
-        QApplication::setApplicationVersion(QLatin1String(zoot::kVersionText));
-        zoot::PosixPlatform platform;
+        QApplication::setApplicationVersion(platform.version().text());
+        const std::unique_ptr<QApplication> app = zoot::startApplication(argc, argv);
         // The Roms folder is read while the window is built.
         auto scan = std::make_unique<zoot::RomsScan>(platform);
-        zoot::ModalMessages messages(platform.applicationTitle());
+        zoot::ModalMessages messages(title);
         zoot::MainForm window(platform, messages);
         window.load(std::move(scan));
         window.show();

@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "CommandLine.h"
+#include "program/CommandLine.h"
 
 #include "platform/PosixPlatform.h"
-#include "platform/Version.h"
 
 #include <QCommandLineParser>
 #include <QStringList>
@@ -12,8 +11,6 @@
 namespace zoot {
 
 namespace {
-
-const QString kTitle = QLatin1String(kApplicationTitle);
 
 // Qt's own options, as QApplication, QGuiApplication and the X11 platform
 // plugin read them from the command line (Qt 6.4). Each takes its value as
@@ -92,7 +89,7 @@ void print(std::FILE *stream, const QString &text)
     std::fputs(text.toLocal8Bit().constData(), stream);
 }
 
-QString usage()
+QString usage(const QString &title)
 {
     QCommandLineParser parser;
     parser.setApplicationDescription(
@@ -104,7 +101,7 @@ QString usage()
     parser.addOption({{QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Shows this help.")});
     parser.addOption({{QStringLiteral("v"), QStringLiteral("version")}, QStringLiteral("Shows the version.")});
     // Without an application object yet, Qt cannot name the program itself.
-    return parser.helpText().replace(QStringLiteral("<executable_name>"), kTitle);
+    return parser.helpText().replace(QStringLiteral("<executable_name>"), title);
 }
 
 bool hasDisplay(bool displayChosen)
@@ -122,26 +119,27 @@ bool hasDisplay(bool displayChosen)
 
 } // namespace
 
-std::optional<int> answerCommandLine(int argc, char **argv)
+std::optional<int> answerCommandLine(const Platform &platform, int argc, char **argv)
 {
+    const QString title = platform.applicationTitle();
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments.append(QString::fromLocal8Bit(argv[i]));
     const Request request = readArguments(arguments);
     if (!request.error.isEmpty()) {
-        print(stderr, QStringLiteral("%1: %2 (see %1 --help)\n").arg(kTitle, request.error));
+        print(stderr, QStringLiteral("%1: %2 (see %1 --help)\n").arg(title, request.error));
         return 2;
     }
     if (request.help) {
-        print(stdout, usage());
+        print(stdout, usage(title));
         return 0;
     }
     if (request.version) {
-        print(stdout, kTitle + u' ' + QLatin1String(kVersionText) + u'\n');
+        print(stdout, title + u' ' + platform.version().text() + u'\n');
         return 0;
     }
     if (!hasDisplay(request.displayChosen)) {
-        print(stderr, kTitle + QStringLiteral(": cannot open its window: neither DISPLAY nor WAYLAND_DISPLAY is set.\n"));
+        print(stderr, title + QStringLiteral(": cannot open its window: neither DISPLAY nor WAYLAND_DISPLAY is set.\n"));
         return 1;
     }
     return std::nullopt;

@@ -1,7 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "PlatformStart.h"
-
-#include "platform/Version.h"
+#include "program/PlatformStart.h"
 
 #include <QList>
 #include <QStringList>
@@ -46,7 +44,7 @@ void holdMessage(QtMsgType type, const QMessageLogContext &context, const QStrin
             reasons.append(reason);
     }
     const qsizetype available = text.indexOf(QLatin1String("Available platform plugins are:"));
-    QString line = QLatin1String(kApplicationTitle) + QStringLiteral(": cannot open its window: ")
+    QString line = QCoreApplication::applicationName() + QStringLiteral(": cannot open its window: ")
                    + (text.contains(QLatin1String("platform plugin")) ? QStringLiteral("no Qt platform plugin could start")
                                                                        : text.left(available).simplified());
     if (!reasons.isEmpty())
