@@ -77,8 +77,11 @@ private slots:
                                   QStringList({line("ALPHA", "a.GBC"), line("BRAVO", "d.gb"), line("CHARLIE", "c.gb")}),
                                   kShownWithinMs);
 
-        // The selected image replaced in place by a colour one under another title.
+        // The selected image replaced in place: by a colour one under the same
+        // title, then under another title.
         QVERIFY(!launcher.panel(kCgbPanel)->isEnabled());
+        folder.addImage(QStringLiteral("c.gb"), "CHARLIE", 0x80);
+        QTRY_VERIFY_WITH_TIMEOUT(launcher.panel(kCgbPanel)->isEnabled(), kShownWithinMs);
         folder.addImage(QStringLiteral("c.gb"), "ABLE", 0x80);
         QTRY_COMPARE_WITH_TIMEOUT(lines(launcher),
                                   QStringList({line("ABLE", "c.gb"), line("ALPHA", "a.GBC"), line("BRAVO", "d.gb")}),
