@@ -71,13 +71,14 @@ void CatalogueWatch::scanShown(const QList<CatalogueEntry> &games)
     schedule();
 }
 
-void CatalogueWatch::noteEntries(const QString &folder, const QStringList &names)
+void CatalogueWatch::noteEntries(const QString &folder, const QStringList &names, bool beingWritten)
 {
     if (folder == m_romsFolder) {
         for (const QString &name : names) {
             if (isListedName(name, kImageExtensions))
                 m_changedNames.insert(name);
         }
+        m_beingWritten = m_beingWritten || beingWritten;
     } else if (folder == m_applicationFolder) {
         for (const QString &name : names) {
             if (name == kRomsFolder)
@@ -114,8 +115,15 @@ void CatalogueWatch::schedule()
     const bool retrying = m_retryMs > 0 && m_pause.isActive();
     if (!due || m_reads || m_wholeScan || m_scansShowing > 0 || retrying)
         return;
-    if (!m_pause.isActive())
+    if (!m_pause.isActive()) {
         m_firstChange.start();
+        // The first change after a quiet while, to files that are complete:
+        // read at once, with no pause to wait for.
+        if (!m_beingWritten && (!m_lastUpdate.isValid() || m_lastUpdate.hasExpired(kPauseMs))) {
+            m_pause.start(0);
+            return;
+        }
+    }
     m_pause.start(int(std::max<qint64>(0, std::min<qint64>(kPauseMs, kLongestWaitMs - m_firstChange.elapsed()))));
 }
 
@@ -126,6 +134,7 @@ void CatalogueWatch::update()
     if (m_wholeChanged) {
         m_wholeChanged = false;
         m_changedNames.clear(); // the scan reads them all
+        m_beingWritten = false;
         m_wholeScan = std::make_unique<RomsScan>(m_platform);
         connect(m_wholeScan.get(), &RomsScan::finished, this, &CatalogueWatch::takeWholeScan);
         if (m_wholeScan->isFinished()) // it may have failed at once
@@ -144,6 +153,7 @@ void CatalogueWatch::update()
     m_retryMs = 0;
     m_changedNames.clear();
     m_picturesChanged = false;
+    m_beingWritten = false;
     connect(m_reads.get(), &ChangeReads::finished, this, &CatalogueWatch::takeReads);
 }
 
@@ -151,6 +161,7 @@ void CatalogueWatch::takeReads()
 {
     CatalogueChanges changes = m_reads->result();
     m_reads.reset();
+    m_lastUpdate.start();
     QSet<QString> replaced;
     for (const QString &name : std::as_const(changes.names))
         replaced.insert(joinPath(kRomsFolder, name));
@@ -163,6 +174,7 @@ void CatalogueWatch::takeReads()
 void CatalogueWatch::takeWholeScan()
 {
     const std::unique_ptr<RomsScan> scan = std::move(m_wholeScan);
+    m_lastUpdate.start();
     Catalogue catalogue;
     try {
         catalogue = scan->result();

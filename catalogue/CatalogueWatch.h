@@ -23,8 +23,10 @@ class RomsScan;
 // The images a change names are read again and merged into the catalogue, the
 // others keep their lines; pictures are listed again; a Roms folder removed,
 // put back, replaced or mounted over is scanned again whole. Changes are
-// taken in bursts: an update starts once changes have paused for a moment,
-// or a second after the first of them. Nothing runs while nothing changes.
+// taken in bursts: a change to files that are complete, after a quiet
+// moment, is read at once; others wait until changes have paused for a
+// moment, or a second after the first of them, so that a copy of many files
+// makes few updates. Nothing runs while nothing changes.
 class CatalogueWatch : public QObject {
     Q_OBJECT
 public:
@@ -50,7 +52,7 @@ signals:
 
 private:
     void startWatching();
-    void noteEntries(const QString &folder, const QStringList &names);
+    void noteEntries(const QString &folder, const QStringList &names, bool beingWritten);
     void rewatchRoms();
     void noteAll();
     void schedule();
@@ -70,8 +72,11 @@ private:
     bool m_picturesChanged = false;
     bool m_wholeChanged = false;
 
+    bool m_beingWritten = false;
+
     QTimer m_pause; // single shot: changes have paused, or reads are due again
     QElapsedTimer m_firstChange;
+    QElapsedTimer m_lastUpdate; // since the last update ended
     int m_retryMs = 0; // while no reader is free
     int m_scansShowing = 0; // whole scans between scanStarting and scanShown
     std::unique_ptr<ChangeReads> m_reads;

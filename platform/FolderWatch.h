@@ -27,8 +27,10 @@ public:
 signals:
     // Entries of the folder at path were created, removed, renamed in or
     // out, written, or had their attributes changed: their names, each once,
-    // with their exact bytes (platform/NativeName.h).
-    void entriesChanged(const QString &path, const QStringList &names);
+    // with their exact bytes (platform/NativeName.h). beingWritten: some of
+    // them were last created or written to, and are still open for writing
+    // as far as is known, as in the middle of a copy.
+    void entriesChanged(const QString &path, const QStringList &names, bool beingWritten);
     // The folder at path is no longer watched: it was removed, renamed, or
     // its file system unmounted.
     void folderGone(const QString &path);

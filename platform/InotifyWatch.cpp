@@ -3,9 +3,9 @@
 
 #include "platform/NativeName.h"
 
-#include <QSet>
 #include <QSocketNotifier>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -81,7 +81,8 @@ void InotifyWatch::forget(int descriptor)
 void InotifyWatch::readNotifications()
 {
     QHash<QString, QStringList> changed;
-    QHash<QString, QSet<QString>> seen;
+    // Per folder, per name: whether its last event leaves it being written.
+    QHash<QString, QHash<QString, bool>> writing;
     QStringList gone;
     bool lost = false;
     alignas(inotify_event) char buffer[64 * 1024];
@@ -112,15 +113,17 @@ void InotifyWatch::readNotifications()
             if (event.len == 0)
                 continue;
             const QString entry = decodeNative(QByteArrayView(name, qsizetype(::strnlen(name, event.len))));
-            QSet<QString> &names = seen[*path];
-            if (!names.contains(entry)) {
-                names.insert(entry);
+            QHash<QString, bool> &names = writing[*path];
+            if (!names.contains(entry))
                 changed[*path].append(entry);
-            }
+            names.insert(entry, (event.mask & (IN_CREATE | IN_MODIFY)) && !(event.mask & IN_ISDIR));
         }
     }
-    for (auto folder = changed.cbegin(); folder != changed.cend(); ++folder)
-        emit entriesChanged(folder.key(), folder.value());
+    for (auto folder = changed.cbegin(); folder != changed.cend(); ++folder) {
+        const QHash<QString, bool> &names = writing.value(folder.key());
+        const bool beingWritten = std::any_of(names.cbegin(), names.cend(), [](bool open) { return open; });
+        emit entriesChanged(folder.key(), folder.value(), beingWritten);
+    }
     for (const QString &folder : std::as_const(gone))
         emit folderGone(folder);
     if (lost)
