@@ -17,6 +17,7 @@
 // Usage: zoot-scan-bench                   all of it
 //        zoot-scan-bench --startup FOLDER  (child mode: one start-up, prints peak RSS in KiB)
 #include "bench/BenchFolder.h"
+#include "bench/BenchTiming.h"
 #include "platform/PosixPlatform.h"
 #include "ui/MainForm/GamesList.h"
 #include "ui/MainForm/MainForm.h"
@@ -47,40 +48,10 @@ namespace {
 
 QTextStream out(stdout);
 
-// What the window would show in a box, printed instead: a benchmark waits for
-// no one.
-class PrintedMessages : public zoot::Messages {
-public:
-    void show(QWidget *, const QString &text) override { QTextStream(stderr) << text << "\n"; }
-    void showCommandLine(QWidget *owner, const QString &commandLine) override { show(owner, commandLine); }
-};
-PrintedMessages messages;
-
-double median(std::vector<double> runs)
-{
-    std::sort(runs.begin(), runs.end());
-    return runs[runs.size() / 2];
-}
-
-double timedMs(const std::function<void()> &work)
-{
-    QElapsedTimer timer;
-    timer.start();
-    work();
-    return double(timer.nsecsElapsed()) / 1e6;
-}
-
-// The median of runs, each after prepare (not timed).
-double medianMs(int runs, const std::function<void()> &work, const std::function<void()> &prepare = {})
-{
-    std::vector<double> times;
-    for (int i = 0; i < runs; ++i) {
-        if (prepare)
-            prepare();
-        times.push_back(timedMs(work));
-    }
-    return median(times);
-}
+zoot::bench::PrintedMessages messages;
+using zoot::bench::median;
+using zoot::bench::medianMs;
+using zoot::bench::timedMs;
 
 // The floor: one pass over the folder, one header read per image.
 void floorPass(const QString &roms, int threads)

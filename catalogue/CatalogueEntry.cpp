@@ -6,6 +6,7 @@
 #include "catalogue/TextOrder.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace zoot {
 
@@ -96,30 +97,39 @@ void sortCatalogue(QList<CatalogueEntry> &entries)
     entries = std::move(sorted);
 }
 
-QList<CatalogueEntry> mergeCatalogue(const QList<CatalogueEntry> &sorted, const QSet<QString> &replacedPaths,
-                                     QList<CatalogueEntry> added)
+void mergeCatalogue(QList<CatalogueEntry> &sorted, const QSet<QString> &replacedPaths, QList<CatalogueEntry> added)
 {
     sortCatalogue(added);
+    // Paths are told apart by their lengths first, kept beside the entries;
+    // their texts lie all over memory.
+    std::vector<bool> replacedLength;
+    for (const QString &path : replacedPaths) {
+        replacedLength.resize(std::max(replacedLength.size(), size_t(path.size()) + 1));
+        replacedLength[size_t(path.size())] = true;
+    }
+    const auto replaced = [&](const CatalogueEntry &entry) {
+        const auto length = size_t(entry.relativePath.size());
+        return length < replacedLength.size() && replacedLength[length] && replacedPaths.contains(entry.relativePath);
+    };
     const TextOrder order;
     const auto less = [&order](const CatalogueEntry &a, const CatalogueEntry &b) { return catalogueLess(order, a, b); };
+
     QList<CatalogueEntry> merged;
     merged.reserve(sorted.size() + added.size());
-    const auto keep = [&](auto from, auto to) {
+    auto from = sorted.begin();
+    const auto keepUpTo = [&](QList<CatalogueEntry>::iterator to) {
         for (; from != to; ++from) {
-            if (replacedPaths.isEmpty() || !replacedPaths.contains(from->relativePath))
-                merged.append(*from);
+            if (!replaced(*from))
+                merged.append(std::move(*from));
         }
     };
     // Each added entry goes where a binary search of the rest puts it.
-    auto from = sorted.cbegin();
     for (CatalogueEntry &entry : added) {
-        const auto to = std::upper_bound(from, sorted.cend(), entry, less);
-        keep(from, to);
+        keepUpTo(std::upper_bound(from, sorted.end(), entry, less));
         merged.append(std::move(entry));
-        from = to;
     }
-    keep(from, sorted.cend());
-    return merged;
+    keepUpTo(sorted.end());
+    sorted = std::move(merged);
 }
 
 } // namespace zoot

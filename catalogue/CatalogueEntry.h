@@ -44,10 +44,11 @@ QString relativePathOfLine(const QString &line);
 // lines that are the same text by their exact paths.
 void sortCatalogue(QList<CatalogueEntry> &entries);
 
-// sorted, in the games list's order, without the entries of replacedPaths and
-// with added in their places: what sorting them all would give, at the cost
-// of a pass over sorted.
-QList<CatalogueEntry> mergeCatalogue(const QList<CatalogueEntry> &sorted, const QSet<QString> &replacedPaths,
-                                     QList<CatalogueEntry> added);
+// Takes the entries of replacedPaths out of sorted (in the games list's
+// order) and puts added in their places: what sorting them all would give.
+// The entries of sorted are moved, not copied, and only those whose paths are
+// as long as a replaced one are read, so that a change of a few images costs
+// little more than a pass over the list's own memory.
+void mergeCatalogue(QList<CatalogueEntry> &sorted, const QSet<QString> &replacedPaths, QList<CatalogueEntry> added);
 
 } // namespace zoot

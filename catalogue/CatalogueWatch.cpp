@@ -63,9 +63,8 @@ void CatalogueWatch::scanStarting()
     m_wholeChanged = false;
 }
 
-void CatalogueWatch::scanShown(const QList<CatalogueEntry> &games)
+void CatalogueWatch::scanShown()
 {
-    m_games = games;
     if (m_scansShowing > 0)
         --m_scansShowing;
     schedule();
@@ -123,6 +122,8 @@ void CatalogueWatch::schedule()
             m_pause.start(0);
             return;
         }
+    } else if (m_pause.interval() == 0) {
+        return; // due at once already
     }
     m_pause.start(int(std::max<qint64>(0, std::min<qint64>(kPauseMs, kLongestWaitMs - m_firstChange.elapsed()))));
 }
@@ -165,7 +166,10 @@ void CatalogueWatch::takeReads()
     QSet<QString> replaced;
     for (const QString &name : std::as_const(changes.names))
         replaced.insert(joinPath(kRomsFolder, name));
-    showGames(mergeCatalogue(m_games, replaced, std::move(changes.entries)), replaced);
+    if (!replaced.isEmpty()) {
+        ++m_updates;
+        emit imagesReadAgain(replaced, changes.entries);
+    }
     if (changes.pictures)
         emit picturesChanged(*changes.pictures);
     schedule();
@@ -186,22 +190,11 @@ void CatalogueWatch::takeWholeScan()
             return;
         }
     }
-    QSet<QString> readAgain;
-    for (const CatalogueEntry &entry : std::as_const(catalogue.games))
-        readAgain.insert(entry.relativePath);
-    showGames(std::move(catalogue.games), readAgain);
+    ++m_updates;
+    emit gamesScanned(catalogue.games);
     if (catalogue.pictures)
         emit picturesChanged(*catalogue.pictures);
     schedule();
-}
-
-void CatalogueWatch::showGames(QList<CatalogueEntry> games, const QSet<QString> &readAgain)
-{
-    if (games == m_games && readAgain.isEmpty())
-        return;
-    ++m_updates;
-    m_games = std::move(games);
-    emit gamesChanged(m_games, readAgain);
 }
 
 } // namespace zoot

@@ -33,20 +33,23 @@ public:
     explicit CatalogueWatch(const Platform &platform, QObject *parent = nullptr);
     ~CatalogueWatch() override;
 
-    // A whole scan is about to start, or its games, in catalogue order, are
-    // now shown. No update is sent in between; what changes meanwhile is read
-    // again after it. The watch starts with the first scan.
+    // A whole scan is about to start, or its result is now shown. No update
+    // is sent in between; what changes meanwhile is read again after it. The
+    // watch starts with the first scan.
     void scanStarting();
-    void scanShown(const QList<CatalogueEntry> &games);
+    void scanShown();
 
-    // How often the games have changed so far.
+    // Updates of the games sent so far.
     int updates() const { return m_updates; }
 
 signals:
-    // The games, in catalogue order, as a fresh scan would now give them
-    // (none when the Roms folder holds no image or is gone), and the paths
-    // of the images read again, whose flags may have changed too.
-    void gamesChanged(const QList<CatalogueEntry> &games, const QSet<QString> &readAgain);
+    // The images of the paths (relative to the application folder, as in
+    // CatalogueEntry) were read again: their lines are now entries, the
+    // images among them, in no order. Their flags may have changed too.
+    void imagesReadAgain(const QSet<QString> &paths, const QList<CatalogueEntry> &entries);
+    // The Roms folder was scanned again whole: its games, in catalogue order;
+    // none when it holds no image or is gone.
+    void gamesScanned(const QList<CatalogueEntry> &games);
     // The names of the pictures in the application folder, in name order.
     void picturesChanged(const QStringList &pictures);
 
@@ -59,7 +62,6 @@ private:
     void update();
     void takeReads();
     void takeWholeScan();
-    void showGames(QList<CatalogueEntry> games, const QSet<QString> &readAgain);
 
     const Platform &m_platform;
     const QString m_applicationFolder;
@@ -81,7 +83,6 @@ private:
     int m_scansShowing = 0; // whole scans between scanStarting and scanShown
     std::unique_ptr<ChangeReads> m_reads;
     std::unique_ptr<RomsScan> m_wholeScan;
-    QList<CatalogueEntry> m_games;
     int m_updates = 0;
 };
 

@@ -10,7 +10,7 @@
 set -euo pipefail
 top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 bench=$top/build/bench
-parts=${1:-window scan}
+parts=${1:-window scan watch}
 bash "$top/tools/setup.sh"
 
 work=$(mktemp -d)
@@ -50,9 +50,14 @@ scan() {
   QT_QPA_PLATFORM=offscreen "$bench/zoot-scan-bench"
 }
 
+watch() {
+  echo "The games list kept current, against the file-system floor"
+  "$bench/zoot-watch-bench"
+}
+
 for part in $parts; do
   case $part in
-    window | scan) "$part"; echo ;;
-    *) echo "Usage: $0 [window|scan]" >&2; exit 2 ;;
+    window | scan | watch) "$part"; echo ;;
+    *) echo "Usage: $0 [window|scan|watch]" >&2; exit 2 ;;
   esac
 done

@@ -27,8 +27,14 @@ public:
 
     void reset(QList<CatalogueEntry> sorted)
     {
+        change([&sorted](QList<CatalogueEntry> &lines) { lines = std::move(sorted); });
+    }
+
+    template <typename Change>
+    void change(const Change &change)
+    {
         beginResetModel();
-        entries = std::move(sorted);
+        change(entries);
         endResetModel();
     }
 
@@ -69,6 +75,16 @@ void GamesList::setLines(const QStringList &lines)
 
 void GamesList::updateEntries(QList<CatalogueEntry> sorted)
 {
+    changeKeepingPlace([&sorted](QList<CatalogueEntry> &entries) { entries = std::move(sorted); });
+}
+
+void GamesList::mergeEntries(const QSet<QString> &replacedPaths, QList<CatalogueEntry> added)
+{
+    changeKeepingPlace([&](QList<CatalogueEntry> &entries) { mergeCatalogue(entries, replacedPaths, std::move(added)); });
+}
+
+void GamesList::changeKeepingPlace(const std::function<void(QList<CatalogueEntry> &)> &change)
+{
     const int selected = selectedRow();
     const CatalogueEntry selectedBefore = selectedEntry();
     const QModelIndex top = indexAt(QPoint(0, 0));
@@ -76,7 +92,7 @@ void GamesList::updateEntries(QList<CatalogueEntry> sorted)
     const int topOffset = top.isValid() ? visualRect(top).top() : 0;
 
     m_quiet = true;
-    m_model->reset(std::move(sorted));
+    m_model->change(change);
     int row = -1;
     if (selected >= 0 && count() > 0) {
         row = rowOfPath(selectedBefore.relativePath);

@@ -4,6 +4,9 @@
 #include "catalogue/CatalogueEntry.h"
 
 #include <QListView>
+#include <QSet>
+
+#include <functional>
 
 namespace zoot {
 
@@ -28,6 +31,9 @@ public:
     // top of the view stays there. selectedLineChanged is sent only when the
     // selected line is another one, or shows its image anew.
     void updateEntries(QList<CatalogueEntry> sorted);
+    // As updateEntries, with the lines of replacedPaths taken out and added
+    // put in their places.
+    void mergeEntries(const QSet<QString> &replacedPaths, QList<CatalogueEntry> added);
     // The lines, in catalogue order.
     const QList<CatalogueEntry> &entries() const;
     // Replaces every line with lines that no scan made, such as placeholders,
@@ -44,6 +50,7 @@ signals:
     void selectedLineChanged();
 
 private:
+    void changeKeepingPlace(const std::function<void(QList<CatalogueEntry> &)> &change);
     int rowOfPath(const QString &relativePath) const;
 
     CatalogueModel *m_model;

@@ -66,7 +66,8 @@ void MainForm::connectHandlers()
         if (checked)
             updateSoundControls();
     });
-    connect(m_watch, &CatalogueWatch::gamesChanged, this, &MainForm::showChangedGames);
+    connect(m_watch, &CatalogueWatch::imagesReadAgain, this, &MainForm::showImagesReadAgain);
+    connect(m_watch, &CatalogueWatch::gamesScanned, this, &MainForm::showScannedGames);
     connect(m_watch, &CatalogueWatch::picturesChanged, this, &MainForm::showChangedPictures);
 }
 
@@ -95,7 +96,7 @@ void MainForm::load(std::unique_ptr<RomsScan> started)
         List1->setSortedEntries({});
     }
 
-    m_watch->scanShown(List1->entries());
+    m_watch->scanShown();
     if (List1->count() > 0) {
         List1->selectRow(0);
         Frame1->setTitle(QStringLiteral("%1 [%2]").arg(kGamesCaption).arg(List1->count()));
@@ -141,23 +142,41 @@ void MainForm::showNoGames()
 // does not see it happen: the selected game and the view stay as they are.
 // Games copied into an empty folder are shown as start-up shows them, the
 // last one gone as start-up shows none.
-void MainForm::showChangedGames(const QList<CatalogueEntry> &games, const QSet<QString> &readAgain)
+void MainForm::showImagesReadAgain(const QSet<QString> &paths, const QList<CatalogueEntry> &entries)
 {
-    if (games.isEmpty()) {
-        showNoGames();
-        Frame1->setTitle(kGamesCaption);
-        StatusBar1->showDesignTexts();
+    if (m_showsNoGames || List1->count() == 0) {
+        QList<CatalogueEntry> games = entries;
+        sortCatalogue(games);
+        showScannedGames(games);
         return;
     }
+    List1->mergeEntries(paths, entries);
+    // The selected image itself may have been replaced, its flags too.
+    if (List1->selectedRow() >= 0 && paths.contains(List1->selectedEntry().relativePath))
+        showSelectedGame();
+    showGamesChanged();
+}
+
+void MainForm::showScannedGames(const QList<CatalogueEntry> &games)
+{
     if (m_showsNoGames || List1->count() == 0) {
         m_showsNoGames = false;
         List1->setSortedEntries(games);
         List1->selectRow(0);
     } else {
         List1->updateEntries(games);
-        // The selected image itself may have been replaced, its flags too.
-        if (List1->selectedRow() >= 0 && readAgain.contains(List1->selectedEntry().relativePath))
-            showSelectedGame();
+        showSelectedGame();
+    }
+    showGamesChanged();
+}
+
+void MainForm::showGamesChanged()
+{
+    if (List1->count() == 0) {
+        showNoGames();
+        Frame1->setTitle(kGamesCaption);
+        StatusBar1->showDesignTexts();
+        return;
     }
     Frame1->setTitle(QStringLiteral("%1 [%2]").arg(kGamesCaption).arg(List1->count()));
 }
@@ -246,7 +265,7 @@ void MainForm::rescan()
     } catch (const ZootError &error) {
         m_messages.show(this, failureReport(error.description(), QStringLiteral("Rescan")));
     }
-    m_watch->scanShown(m_showsNoGames ? QList<CatalogueEntry>() : List1->entries());
+    m_watch->scanShown();
 }
 
 void MainForm::play(Qt::MouseButton button)

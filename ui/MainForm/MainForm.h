@@ -92,7 +92,9 @@ private:
 
     void showCatalogue(Catalogue catalogue);
     void showNoGames();
-    void showChangedGames(const QList<CatalogueEntry> &games, const QSet<QString> &readAgain);
+    void showImagesReadAgain(const QSet<QString> &paths, const QList<CatalogueEntry> &entries);
+    void showScannedGames(const QList<CatalogueEntry> &games);
+    void showGamesChanged();
     void showChangedPictures(const QStringList &pictures);
     void showUnreadTitles(UnreadTitles why);
     void restoreOptions(QStringList &report);
