@@ -5,8 +5,10 @@
 #           caption, on an Xvfb of its own (about half a minute)
 #   scan    the scan against the file-system floor (about a minute on two
 #           cores); the cold-cache part needs root, the latency part /dev/fuse
+#   watch   the games list kept current on 100,000 images: one image added
+#           against the floor, idle CPU time, a burst of 1,000 (about a minute)
 # Each part says why when it is skipped.
-# Usage: run-bench.sh [window|scan]   (both when none is named)
+# Usage: run-bench.sh [window|scan|watch]   (all when none is named)
 set -euo pipefail
 top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 bench=$top/build/bench
