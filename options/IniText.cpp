@@ -202,7 +202,8 @@ QString unescapedValue(QByteArrayView raw)
             }
         } else {
             qsizetype j = i + 1;
-            while (j < raw.size() && raw[j] != '\\' && raw[j] != '"')
+            // QSettings decodes the text between commas piece by piece too.
+            while (j < raw.size() && raw[j] != '\\' && raw[j] != '"' && raw[j] != ',')
                 ++j;
             value += utf8(raw.sliced(i, j - i));
             i = j;

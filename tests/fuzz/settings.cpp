@@ -111,8 +111,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     QFile::remove(file);
     // Quotes that are not escaped, odd in number: one is never closed.
     qsizetype quotes = 0;
-    for (qsizetype i = 0; i < text.size(); ++i)
-        quotes += text[i] == '"' && (i == 0 || text[i - 1] != '\\');
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == '\\')
+            ++i;
+        else
+            quotes += text[i] == '"';
+    }
     const bool quoteLeftOpen = quotes % 2 == 1;
     for (auto it = before.cbegin(); it != before.cend(); ++it) {
         if (!it.key().startsWith(u"Options/") || it.key().count(u'/') != 1)
@@ -138,7 +142,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const OptionSet options = optionsFrom(input[1], input[2]);
     fuzz::FuzzPlatform platform(data, size_t(text.size()));
     saveOptions(platform, options);
-    if (!platform.saved) // the save refused a text that would not read back every value
+    expect(platform.saved || quoteLeftOpen, "a save is refused only where a quote is never closed", shown(text));
+    if (!platform.saved)
         return 0;
     const QByteArray &after = *platform.saved;
     // The same difference hides a section added after such a quote from QSettings.
