@@ -44,7 +44,7 @@ for name in "${targets[@]}"; do
   # -rss_limit_mb: Qt's caches and the sanitizers' shadow take their share.
   if (cd "$build" && LANG=C.UTF-8 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
       "$build/tests/fuzz/fuzz_$name" -max_total_time="$seconds" -max_len="$(max_len "$name")" \
-      -rss_limit_mb=4096 -print_final_stats=1 -artifact_prefix="$findings/crash-" \
+      -rss_limit_mb=4096 -print_final_stats=1 -artifact_prefix="$findings/" \
       "$work" "$corpus" >"$log" 2>&1); then
     result="no finding"
   else
@@ -56,8 +56,9 @@ for name in "${targets[@]}"; do
   coverage=$(grep -o 'cov: [0-9]* ft: [0-9]*' "$log" | tail -1 || true)
   echo "$name: ${execs:-?} executions, ${rate:-?}/s, ${coverage:-no coverage line}, $result"
   if [ "$result" = FINDING ]; then
-    grep -m1 -A12 -E 'FUZZ FINDING|ERROR: (AddressSanitizer|libFuzzer)|runtime error' "$log" || tail -20 "$log"
+    grep -m1 -A4 -E 'FUZZ FINDING|ERROR: (AddressSanitizer|libFuzzer)|runtime error' "$log" || tail -20 "$log"
     sed -n 's/^.*Test unit written to \(.*\)$/  input saved: \1/p' "$log"
   fi
+  rmdir "$findings" 2>/dev/null || true # kept only when it holds an input
 done
 exit "$status"
