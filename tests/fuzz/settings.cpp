@@ -14,7 +14,7 @@
 #include "tests/fuzz/FuzzPlatform.h"
 
 #include <QSettings>
-#include <QTemporaryDir>
+#include <QDir>
 
 #include <cstdint>
 #include <fcntl.h>
@@ -27,12 +27,12 @@ using zoot::fuzz::shown;
 namespace {
 
 // QSettings keeps what it read of a file by its name; each text gets a file
-// of its own.
+// of its own, removed once read (the fuzzer ends a run without cleaning up,
+// so there is no folder to leave behind).
 QString writtenFile(const QByteArray &text)
 {
-    static QTemporaryDir folder(QStringLiteral("/dev/shm/zoot-fuzz-XXXXXX"));
     static quint64 count = 0;
-    const QString path = folder.filePath(QStringLiteral("%1.ini").arg(++count));
+    const QString path = QDir::tempPath() + QStringLiteral("/zoot-fuzz-%1-%2.ini").arg(::getpid()).arg(++count);
     const QByteArray native = path.toLocal8Bit();
     const int fd = ::open(native.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     expect(fd >= 0 && ::write(fd, text.constData(), size_t(text.size())) == text.size() && ::close(fd) == 0,
