@@ -109,13 +109,22 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     // Read as the program reads it, from the file.
     const QHash<QString, QString> ours = iniSection(readSettingsFile(file), kOptionsSection);
     QFile::remove(file);
-    // Quotes that are not escaped, odd in number: one is never closed.
+    // Quotes that are not escaped nor in a comment line, odd in number: one
+    // is never closed.
     qsizetype quotes = 0;
+    bool lineStart = true;
     for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text[i] == '\\')
+        const char c = text[i];
+        if (lineStart && c == ';') {
+            while (i + 1 < text.size() && text[i + 1] != '\n' && text[i + 1] != '\r')
+                ++i;
+            continue;
+        }
+        lineStart = c == '\n' || c == '\r' || (lineStart && (c == ' ' || c == '\t'));
+        if (c == '\\')
             ++i;
         else
-            quotes += text[i] == '"';
+            quotes += c == '"';
     }
     const bool quoteLeftOpen = quotes % 2 == 1;
     for (auto it = before.cbegin(); it != before.cend(); ++it) {
