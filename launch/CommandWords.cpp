@@ -3,13 +3,40 @@
 
 namespace zoot {
 
+namespace {
+
+// Reads a command line one character at a time.
+class QuoteReader {
+public:
+    enum class Role { Text, Grouping, Separator };
+
+    Role read(QChar c)
+    {
+        if (c == u'"') {
+            if (++m_quotes < 3)
+                return Role::Grouping;
+            m_quotes = 0;
+            return Role::Text;
+        }
+        if (m_quotes == 1)
+            m_inQuotes = !m_inQuotes;
+        m_quotes = 0;
+        return !m_inQuotes && c.isSpace() ? Role::Separator : Role::Text;
+    }
+
+private:
+    int m_quotes = 0; // double quotes in a row just read
+    bool m_inQuotes = false;
+};
+
+} // namespace
+
 QList<CommandWord> commandWords(QStringView commandLine)
 {
     QList<CommandWord> words;
     QString text;
     qsizetype start = -1; // where the word under way began, -1 between words
-    int quotes = 0;       // double quotes in a row just read
-    bool inQuotes = false;
+    QuoteReader reader;
     const auto endWord = [&](qsizetype end) {
         if (!text.isEmpty())
             words.append({text, start, end});
@@ -20,23 +47,27 @@ QList<CommandWord> commandWords(QStringView commandLine)
         const QChar c = commandLine.at(i);
         if (start < 0 && !c.isSpace())
             start = i;
-        if (c == u'"') {
-            if (++quotes == 3) {
-                quotes = 0;
-                text += c;
-            }
-            continue;
-        }
-        if (quotes == 1)
-            inQuotes = !inQuotes;
-        quotes = 0;
-        if (!inQuotes && c.isSpace())
-            endWord(i);
-        else
+        switch (reader.read(c)) {
+        case QuoteReader::Role::Text:
             text += c;
+            break;
+        case QuoteReader::Role::Separator:
+            endWord(i);
+            break;
+        case QuoteReader::Role::Grouping:
+            break;
+        }
     }
     endWord(commandLine.size());
     return words;
+}
+
+bool endsInQuotes(QStringView commandLine)
+{
+    QuoteReader reader;
+    for (const QChar c : commandLine)
+        reader.read(c);
+    return reader.read(u' ') != QuoteReader::Role::Separator;
 }
 
 } // namespace zoot

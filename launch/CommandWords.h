@@ -22,4 +22,8 @@ struct CommandWord {
 // why this is written out here.
 QList<CommandWord> commandWords(QStringView commandLine);
 
+// Whether the line leaves a quote open: a space and more words after it
+// would still be read as part of its last word.
+bool endsInQuotes(QStringView commandLine);
+
 } // namespace zoot

@@ -65,7 +65,12 @@ LaunchCommand buildLaunchCommand(const Platform &platform, const OptionSet &o, c
     const QString players = checked(option::TwoPlayersCheck) ? QStringLiteral(" -2p") : QString();
     const bool other = checked(option::AltCmdCheck);
     const QString &otherCommand = o.text(option::AltCmdText);
-    const QString program = other ? otherCommand + u' ' : QStringLiteral("ZOOT ");
+    QString program = other ? otherCommand : QStringLiteral("ZOOT");
+    // An other command that leaves a quote open would take the image and the
+    // flags into its last word; its quote is closed (two quotes at most).
+    while (endsInQuotes(program))
+        program += u'"';
+    program += u' ';
     const QString image = shortPath(selection.game);
 
     result.commandLine = program + image + mode + nocrc + sound + volume + stereo + video + background + players;

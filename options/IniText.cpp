@@ -2,6 +2,7 @@
 #include "options/IniText.h"
 
 #include <QSet>
+#include <QStringDecoder>
 
 #include <algorithm>
 
@@ -181,6 +182,9 @@ QString unescapedValue(QByteArrayView raw)
     };
     skipSpaces();
     qsizetype chopLimit = 0; // escapes and quoted text keep their spaces
+    // One decoder for the whole value, as QSettings has: a UTF-8 sequence
+    // may go on past an escape, and one the value breaks off is dropped.
+    QStringDecoder utf8(QStringDecoder::Utf8);
     while (i < raw.size()) {
         const char c = raw[i];
         if (c == '\\') {
@@ -198,9 +202,10 @@ QString unescapedValue(QByteArrayView raw)
             }
         } else {
             qsizetype j = i + 1;
-            while (j < raw.size() && raw[j] != '\\' && raw[j] != '"')
+            // QSettings decodes the text between commas piece by piece too.
+            while (j < raw.size() && raw[j] != '\\' && raw[j] != '"' && raw[j] != ',')
                 ++j;
-            value += QString::fromUtf8(raw.sliced(i, j - i));
+            value += utf8(raw.sliced(i, j - i));
             i = j;
         }
     }

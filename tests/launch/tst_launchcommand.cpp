@@ -104,6 +104,28 @@ private slots:
         QVERIFY(!buildLaunchCommand(platform, o, {"Roms/racer.gb", {}}).otherCommandBlank);
     }
 
+    // An other command that leaves a quote open would take the image into its
+    // last word: the quote is closed, and the image stays an argument of its own.
+    void otherCommandsOpenQuoteIsClosed_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("program");
+        QTest::newRow("open quoted word") << QStringLiteral("emu \"my dir") << QStringLiteral("emu \"my dir\"");
+        QTest::newRow("a lone quote at the end") << QStringLiteral("emu \"") << QStringLiteral("emu \"\"");
+        QTest::newRow("two quotes inside quotes") << QStringLiteral("emu \"a\"\"") << QStringLiteral("emu \"a\"\"\"\"");
+        QTest::newRow("closed quotes are left alone") << QStringLiteral("emu \"a b\"") << QStringLiteral("emu \"a b\"");
+    }
+    void otherCommandsOpenQuoteIsClosed()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, program);
+        OptionSet o;
+        o.setNumber(option::AltCmdCheck, kChecked);
+        o.setText(option::AltCmdText, text);
+        QCOMPARE(buildLaunchCommand(platform, o, {"Roms/racer.gb", {}}).commandLine,
+                 program + u' ' + racer + QStringLiteral(" -sound 0 -video 0"));
+    }
+
     void vanishedImageShowsTheMessageAndLeavesThePathEmpty()
     {
         const LaunchCommand launch = buildLaunchCommand(platform, OptionSet(), {"Roms/gone.gb", {}});
