@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "platform/FolderWatch.h"
 #include "platform/Platform.h"
 
 #include <QList>
@@ -43,6 +44,7 @@ public:
         return QByteArray::fromRawData(m_reads.back().data(), qsizetype(length));
     }
     bool pathExists(const QString &) const override { return true; }
+    std::unique_ptr<FolderWatch> watchFolders() const override { return nullptr; } // no window watches here
 
     QByteArray readSettingsText() override { return m_file; }
     void updateSettingsText(const TextEdit &edit) override { saved = edit(m_file); }
