@@ -3,6 +3,7 @@
 // folder, the games list's lines, and a click as a user makes it.
 #pragma once
 
+#include "catalogue/ScanThreads.h"
 #include "tests/support/AppFolder.h"
 #include "tests/support/RecordingMessages.h"
 #include "tests/support/RecordingPlatform.h"
@@ -21,6 +22,8 @@
 #include <QSlider>
 #include <QtTest>
 
+#include <type_traits>
+
 namespace zoot::test {
 
 // A launcher on a temporary application folder, with recorded messages and
@@ -31,6 +34,17 @@ struct Launcher {
     explicit Launcher(AppFolder &folder, Extra... extra)
         : platform(folder.path(), folder.settingsFile(), extra...), window(platform, messages)
     {
+    }
+
+    // The window's threads (those of its watch, or of a scan given up) read
+    // through the recording platform: they end before it goes. A stalling
+    // platform lets its own threads go, and waits for them, itself.
+    ~Launcher()
+    {
+        if constexpr (std::is_same_v<P, RecordingPlatform>) {
+            if (!QTest::qWaitFor([] { return threadsRunning() == 0; }, 60000))
+                qFatal("the window's threads did not end");
+        }
     }
 
     // Whether the window came up; callers QVERIFY it, so that a failure
