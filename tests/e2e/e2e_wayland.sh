@@ -31,13 +31,14 @@ env -i PATH="$PATH" HOME="$compositor" XDG_RUNTIME_DIR="$compositor" WLR_BACKEND
   WLR_LIBINPUT_NO_DEVICES=1 WLR_RENDERER=pixman "${as_compositor[@]}" sway -c "$work/sway.config" \
   >"$work/sway.log" 2>&1 &
 pids+=("$!")
-for _ in $(seq 100); do
+# sway_ready: sway's sockets are there, and it answers on its IPC one, which
+# it opens after its Wayland one (so that one takes connections too).
+sway_ready() {
   socket=$(find "$compositor" -maxdepth 1 -type s -name 'wayland-*' | head -n1)
   SWAYSOCK=$(find "$compositor" -maxdepth 1 -type s -name 'sway-ipc.*' | head -n1)
-  [ -n "$socket" ] && [ -n "$SWAYSOCK" ] && break
-  sleep 0.1
-done
-[ -n "$socket" ] && [ -n "$SWAYSOCK" ] || fail "sway did not start: $(cat "$work/sway.log")"
+  [ -n "$socket" ] && [ -n "$SWAYSOCK" ] && SWAYSOCK=$SWAYSOCK swaymsg -t get_version >/dev/null 2>&1
+}
+wait_until 20 "sway to answer on its IPC socket" sway_ready
 export SWAYSOCK
 # An absolute WAYLAND_DISPLAY names the compositor's socket wherever it is.
 export WAYLAND_DISPLAY=$socket
@@ -50,30 +51,26 @@ launcher=$!
 pids+=("$launcher")
 
 # Sway lists only mapped windows; the criteria fail when none matches.
-mapped=false
-for _ in $(seq 100); do
-  if swaymsg "[pid=$launcher app_id=\"^ZOOTfront$\" title=\"^brindle's ZOOTfront$\" shell=\"xdg_shell\"] focus" \
-    >/dev/null 2>&1; then
-    mapped=true
-    break
-  fi
-  kill -0 "$launcher" 2>/dev/null || break
-  sleep 0.2
-done
-$mapped || fail "sway shows no window of the launcher: $(cat "$work/program.log")
-$(swaymsg -t get_tree)"
+launcher_mapped() {
+  swaymsg "[pid=$launcher app_id=\"^ZOOTfront$\" title=\"^brindle's ZOOTfront$\" shell=\"xdg_shell\"] focus" >/dev/null 2>&1 && return
+  kill -0 "$launcher" 2>/dev/null || fail "the launcher ended before sway showed its window"
+  return 1
+}
+if ! poll 20 launcher_mapped; then
+  fail "waited 20 s for sway to show the launcher's window as a native Wayland client, in vain: $(swaymsg -t get_tree)"
+fi
 
-# wtype makes a new keyboard each time: the launcher must take it before the
-# key comes, which on a busy machine may need a longer pause.
-for pause in 300 1000 3000; do
-  wtype -s "$pause" -k Return
-  wait_for "$work/args" && break
-done
-[ -f "$work/args" ] || fail "Enter on the games list did not start the stand-in emulator: $(cat "$work/program.log")"
+# wtype makes a new keyboard each time, and the launcher may not get its
+# first key (seen: Return alone was lost in 7 of 10 runs): Shift comes first,
+# and wtype waits for sway to have handled it before it sends Return.
+wtype -k Shift_L -k Return
 expect_args "$app/Roms/untitled homebrew.gb
 -sound
 0
 -video
 0"
-check_still_running "$launcher" "$work/program.log"
+check_still_running "$launcher" "$work/program.log" # wtype makes a new keyboard each time, and the launcher may not get its
+# first key (seen: Return alone was lost in 7 of 10 runs): Shift comes first,
+# and wtype waits for sway to have handled it before it sends Return.
+wtype -k Shift_L -k Return
 echo "PASS: a native Wayland window under sway, and Enter launched the first game"
