@@ -60,17 +60,16 @@ if ! poll 20 launcher_mapped; then
   fail "waited 20 s for sway to show the launcher's window as a native Wayland client, in vain: $(swaymsg -t get_tree)"
 fi
 
-# wtype makes a new keyboard each time, and the launcher may not get its
-# first key (seen: Return alone was lost in 7 of 10 runs): Shift comes first,
-# and wtype waits for sway to have handled it before it sends Return.
-wtype -k Shift_L -k Return
+# enter: Return, typed. wtype makes a new keyboard each time, and the
+# launcher may not get its first key (seen: Return alone was lost in 7 of 10
+# runs): Shift comes first, and wtype waits for sway to have handled it
+# before it sends Return.
+enter() { wtype -k Shift_L -k Return; }
+enter
 expect_args "$app/Roms/untitled homebrew.gb
 -sound
 0
 -video
 0"
-check_still_running "$launcher" "$work/program.log" # wtype makes a new keyboard each time, and the launcher may not get its
-# first key (seen: Return alone was lost in 7 of 10 runs): Shift comes first,
-# and wtype waits for sway to have handled it before it sends Return.
-wtype -k Shift_L -k Return
+check_still_running "$launcher" "$work/program.log" enter
 echo "PASS: a native Wayland window under sway, and Enter launched the first game"
