@@ -46,6 +46,19 @@ export XDG_RUNTIME_DIR="$work/runtime"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 unset DISPLAY QT_QPA_PLATFORM
 
+# The headless sway has no keyboard, and a wtype's own keyboard lives only as
+# long as it runs: a program learns of it from sway, then asks for its
+# keyboard events, and keys typed before it has done so are never sent to it.
+# So a keyboard is there from before the launcher starts to the end (a wtype
+# that waits to read what to type), and the launcher has its keyboard before
+# its window is shown.
+mkfifo "$work/keyboard"
+exec 4<>"$work/keyboard"
+wtype - <"$work/keyboard" 2>"$work/keyboard.log" &
+pids+=("$!")
+keyboard_ready() { swaymsg -t get_inputs | grep -q '"type": "keyboard"'; }
+wait_until 10 "sway to have the keyboard of a waiting wtype" keyboard_ready
+
 XDG_CONFIG_HOME="$work/config" "$app/ZOOTfront" >"$work/program.log" 2>&1 &
 launcher=$!
 pids+=("$launcher")
@@ -60,11 +73,8 @@ if ! poll 20 launcher_mapped; then
   fail "waited 20 s for sway to show the launcher's window as a native Wayland client, in vain: $(swaymsg -t get_tree)"
 fi
 
-# enter: Return, typed. wtype makes a new keyboard each time, and the
-# launcher may not get its first key (seen: Return alone was lost in 7 of 10
-# runs): Shift comes first, and wtype waits for sway to have handled it
-# before it sends Return.
-enter() { wtype -k Shift_L -k Return; }
+# enter: Return, typed.
+enter() { wtype -k Return; }
 enter
 expect_args "$app/Roms/untitled homebrew.gb
 -sound
