@@ -42,8 +42,6 @@ wait_until 20 "sway to answer on its IPC socket" sway_ready
 export SWAYSOCK
 # An absolute WAYLAND_DISPLAY names the compositor's socket wherever it is.
 export WAYLAND_DISPLAY=$socket
-export XDG_RUNTIME_DIR="$work/runtime"
-mkdir -m 700 "$XDG_RUNTIME_DIR"
 unset DISPLAY QT_QPA_PLATFORM
 
 # The headless sway has no keyboard, and a wtype's own keyboard lives only as

@@ -69,6 +69,9 @@ STANDIN
   chmod +x "$work/bin/${standin%:*}"
 done
 export PATH="$work/bin:$PATH"
+# Qt's runtime folder, the test's own rather than one shared by every run.
+export XDG_RUNTIME_DIR="$work/runtime"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
 
 # poll SECONDS COMMAND...: runs COMMAND every tenth of a second until it
 # succeeds (status 0), or, after SECONDS, gives up (status 1).
@@ -127,7 +130,10 @@ start_xvfb() {
 # server may still hold those of a program that has just ended.
 shown_window() {
   timeout 20 xdotool search --sync --limit 1 --all --onlyvisible --pid "$1" --name "$2" \
-    || fail "waited 20 s for $3 to be shown, in vain"
+    || fail "waited 20 s for $3 to be shown, in vain. The process and where its threads wait:
+$(ps -L -o tid,stat,wchan:32,comm -p "$1" 2>&1)
+The windows on the X server:
+$(xwininfo -root -tree 2>&1)"
 }
 
 # none_shown PID NAME_PATTERN: process PID shows no window whose caption matches.
