@@ -44,14 +44,15 @@ run_tests() {
   for ((run = 1; run <= runs; run++)); do
     run_once "$label" "$folder" "$run"
   done
-  echo "$label: $runs run(s) passed in $(elapsed "$phase")"
+  [ "$runs" -eq 1 ] || echo "$label: all $runs runs passed in $(elapsed "$phase")"
 }
 
 # run_once LABEL BUILD_DIR RUN: one run of ctest.
 run_once() {
-  local label=$1 folder=$2 run="run $3 of $runs" began=$SECONDS status=0 name
+  local label=$1 folder=$2 run="" began=$SECONDS status=0 name
+  [ "$runs" -eq 1 ] || run=", run $3 of $runs"
   echo
-  echo "== $label ($folder), $run"
+  echo "== $label ($folder)$run"
   (cd "$folder" && ctest --output-on-failure -j2 "${ctest_options[@]}") | tee "$folder/ctest-output.txt" || status=$?
   for name in $(sed -n 's/^[[:space:]]*[0-9]* - \(.*\) (Skipped)$/\1/p' "$folder/ctest-output.txt"); do
     awk -v name="$name" '$0 == "Output:" && test == name {on = 1; next}
@@ -61,10 +62,10 @@ run_once() {
       "$folder/Testing/Temporary/LastTest.log" | sort -u
   done
   if [ "$status" -ne 0 ]; then
-    echo "$label: FAILED in $run, after $(elapsed "$began"); the output above says which test and which wait"
+    echo "$label: FAILED$run, after $(elapsed "$began"); the output above says which test and which wait"
     exit "$status"
   fi
-  echo "$label: $run passed in $(elapsed "$began")"
+  echo "$label$run: passed in $(elapsed "$began")"
 }
 
 echo
