@@ -116,8 +116,10 @@ xvfb_ready() {
 # start_xvfb XVFB_ARGUMENT...: an Xvfb on a free display, which becomes DISPLAY.
 start_xvfb() {
   # Xvfb picks a free display and, once it takes connections, writes its
-  # number and a line break to the descriptor given.
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp "$@" 3>"$work/display" 2>"$work/xvfb.log" &
+  # number and a line break to the descriptor given. Without -noreset it
+  # resets whenever its last client leaves, and a client that comes then
+  # cannot connect (seen: an xdotool right after another one).
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset "$@" 3>"$work/display" 2>"$work/xvfb.log" &
   pids+=("$!")
   wait_until 20 "Xvfb to take connections (its display number in $work/display)" xvfb_ready "$!"
   DISPLAY=":$(head -n1 "$work/display")"
