@@ -10,7 +10,7 @@
 //   cold      10,000 images with the page cache dropped before each run
 //             (root only), against the 32-thread floor, cold as well
 //   latency   10,000 images on a file system that adds 1 ms to every
-//             operation (bench/SlowFs.cpp, needs /dev/fuse): time to the main
+//             operation (tests/fixtures/slowfs.cpp, needs /dev/fuse): time to the main
 //             window against the 32-thread floor there, and the file-system
 //             operations per image
 //
@@ -170,8 +170,12 @@ class SlowMount {
 public:
     SlowMount(const QString &source, const QString &mountPoint) : m_mountPoint(mountPoint)
     {
-        const QString program = QCoreApplication::applicationDirPath() + QStringLiteral("/zoot-slowfs");
-        if (!QFile::exists(program)) {
+#ifdef ZOOT_SLOWFS
+        const QString program = QStringLiteral(ZOOT_SLOWFS);
+#else
+        const QString program;
+#endif
+        if (program.isEmpty() || !QFile::exists(program)) {
             m_problem = QStringLiteral("zoot-slowfs was not built (libfuse3-dev is missing)");
             return;
         }

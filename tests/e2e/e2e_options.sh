@@ -31,12 +31,11 @@ xdotool mousemove 0 0
 # screen COMMAND...: a checksum of the screen once the launcher's window is
 # up and the screen has not changed for three looks in a row (one or two
 # may come while a busy machine is still drawing it); the launcher is closed
-# again.
+# again, and the server has taken its window down before the next one starts.
 screen() {
   "$@" >"$work/program.log" 2>&1 &
   local pid=$! last="" now="" same=0
-  timeout 20 xdotool search --sync --onlyvisible --name "brindle's ZOOTfront" >/dev/null \
-    || fail "the launcher window did not appear: $(cat "$work/program.log")"
+  shown_window "$pid" "^brindle's ZOOTfront" "the launcher's window ($*)" >/dev/null
   for _ in $(seq 100); do
     sleep 0.2
     now=$(md5sum < "$work/Xvfb_screen0")
@@ -44,8 +43,10 @@ screen() {
     [ "$same" -lt 3 ] || break
     last=$now
   done
+  [ "$same" -ge 3 ] || fail "waited 20 s for the screen to stop changing ($*), in vain"
   kill "$pid"
   wait "$pid" 2>/dev/null || true
+  wait_until 10 "the X server to take down the window of the launcher that ended ($*)" none_shown "$pid" ZOOTfront
   echo "$now"
 }
 styled=$(screen env QT_STYLE_OVERRIDE=Windows "$app/ZOOTfront" -style Fusion)

@@ -25,9 +25,8 @@ QT_QPA_PLATFORM=xcb "$app/ZOOTfront" >"$work/program.log" 2>&1 &
 launcher=$!
 pids+=("$launcher")
 
-window=$(timeout 20 xdotool search --sync --onlyvisible --name "brindle's ZOOTfront" | head -n1) \
-  || fail "the launcher window did not appear: $(cat "$work/program.log")"
-sleep 1
+# The launcher fills its window before it shows it.
+window=$(shown_window "$launcher" "^brindle's ZOOTfront" "the launcher's window")
 
 xprop -id "$window" _NET_WM_ICON | head -c 200 | grep -q 'Icon (32 x 32)' \
   || fail "the window carries no 32x32 icon: $(xprop -id "$window" _NET_WM_ICON | head -c 200)"
@@ -37,9 +36,9 @@ xprop -id "$window" _NET_WM_ICON | head -c 200 | grep -q 'Icon (32 x 32)' \
 # window really has.
 eval "$(xdotool getwindowgeometry --shell "$window")"
 at() { echo $(($1 * WIDTH / 5772)) $(($2 * HEIGHT / 5664)); }
+play_at() { xdotool mousemove --window "$window" $(at "$1" 5106) click 1; }
 xdotool mousemove --window "$window" $(at 2850 3126) click 1
-sleep 0.3
-xdotool mousemove --window "$window" $(at 4386 5106) click 1
+play_at 4386
 
 expect_args "$app/Roms/untitled homebrew.gb
 -sound
@@ -53,14 +52,15 @@ for line in "[Options]" "SoundOption=1" "CgbOption=0" "ResCombo=0" "VolumeSlider
   grep -qxF "$line" "$conf" || fail "the settings file lacks '$line':
 $(cat "$conf")"
 done
-check_still_running "$launcher" "$work/program.log"
+# "Play" again, 40 pixels to the left, so that the two presses are not a
+# double click.
+check_still_running "$launcher" "$work/program.log" play_at 3786
 
 # "?" opens the About window centred on the launcher's (within a pixel; there
 # is no window manager, so no frames), with no icon, neither its own nor the
 # launcher's.
 xdotool mousemove --window "$window" $(at 2826 5106) click 1
-about=$(timeout 10 xdotool search --sync --onlyvisible --name '^About\.\.\.$' | head -n1) \
-  || fail "the About window did not appear: $(cat "$work/program.log")"
+about=$(shown_window "$launcher" '^About\.\.\.$' "the About window, after \"?\" was clicked")
 doubled_centre() {
   local X Y WIDTH HEIGHT SCREEN WINDOW
   eval "$(xdotool getwindowgeometry --shell "$1")"
@@ -76,9 +76,8 @@ read -r ax ay <<<"$(doubled_centre "$about")"
 # installed user guide and closes the window.
 eval "$(xdotool getwindowgeometry --shell "$about")"
 xdotool mousemove --window "$about" $((546 * WIDTH / 3012)) $((2106 * HEIGHT / 2412)) click 1
-wait_for "$work/opened" || fail "\"Doc\" did not start the document opener: $(cat "$work/program.log")"
+wait_until 10 "\"Doc\" to start the document opener ($work/opened)" test -e "$work/opened"
 [ "$(cat "$work/opened")" = "$app/ZOOTfront.txt" ] || fail "\"Doc\" asked the opener for: $(cat "$work/opened")"
 cmp -s "$app/ZOOTfront.txt" "$source/docs/ZOOTfront.txt" || fail "the installed $app/ZOOTfront.txt is not the user guide"
-for _ in $(seq 50); do xdotool search --onlyvisible --name '^About\.\.\.$' >/dev/null || break; sleep 0.1; done
-! xdotool search --onlyvisible --name '^About\.\.\.$' >/dev/null || fail "\"Doc\" did not close the About window"
+wait_until 10 "\"Doc\" to close the About window" none_shown "$launcher" '^About\.\.\.$'
 echo "PASS: the emulator got the chosen game and options, the settings were saved, the About window is centred without an icon, and \"Doc\" opens the installed user guide"

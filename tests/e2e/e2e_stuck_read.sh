@@ -16,8 +16,8 @@ build=$2
 . "$source/tests/e2e/lib.sh"
 need Xvfb xdotool xwininfo fusermount3
 [ -c /dev/fuse ] || skip "/dev/fuse is missing (FUSE is not allowed here)."
-[ -x "$build/bench/zoot-slowfs" ] || skip "zoot-slowfs was not built (libfuse3-dev and pkg-config are missing)."
-[ -x "$build/bench/zoot-close-window" ] || skip "zoot-close-window was not built (libxcb1-dev is missing)."
+[ -x "$build/tests/fixtures/zoot-slowfs" ] || skip "zoot-slowfs was not built (libfuse3-dev and pkg-config are missing)."
+[ -x "$build/tests/fixtures/zoot-close-window" ] || skip "zoot-close-window was not built (libxcb1-dev is missing)."
 
 app="$work/app"
 # The file system is unmounted before the folder is removed: a walk into it
@@ -27,16 +27,25 @@ cleanup() {
   fusermount3 -u -z "$app/Roms" 2>/dev/null || true
   rm -rf "$work"
 }
-# Closes an X window as its close button would. A request that comes while
-# Qt is still setting the window up may be lost: it is asked again until the
-# window goes.
+# window_gone WINDOW: the X window is no longer shown (or no longer exists).
+window_gone() { ! xwininfo -id "$1" 2>/dev/null | grep -q "IsViewable"; }
+# close_window WINDOW WHAT: closes the X window as its close button would
+# (zoot-close-window returns once the X server has handled its request), then
+# waits for the launcher to take it down.
 close_window() {
-  for _ in $(seq 20); do
-    "$build/bench/zoot-close-window" "$1"
-    sleep 0.2
-    xwininfo -id "$1" 2>/dev/null | grep -q "IsViewable" || return 0
-  done
-  fail "window $1 did not close: $(cat "$work/program.log")"
+  "$build/tests/fixtures/zoot-close-window" "$1" 2>>"$work/close-window.log" || fail "zoot-close-window could not close $2 ($1)"
+  wait_until 10 "$2 ($1) to close after its close message" window_gone "$1"
+}
+# stuck_reads: the file system has been asked for more reads than it answers.
+stuck_reads() {
+  reads=$(awk '$1 == "read" { print $2 }' "$app/Roms/.zoot-slowfs-ops")
+  [ "${reads:-0}" -gt 2 ]
+}
+# launcher_ended: the launcher's process is gone, or a zombie held by a
+# thread stuck in the kernel.
+launcher_ended() {
+  state=$(ps -o stat= -p "$launcher" 2>/dev/null || true)
+  [ -z "$state" ] || [[ $state == Z* ]]
 }
 
 "$build/tools/zoot-demo-folder" "$work/source"
@@ -44,10 +53,10 @@ for i in $(seq 40); do cp "$work/source/Roms/alpha.gb" "$work/source/Roms/copy$i
 mkdir -p "$app/Roms" "$work/config"
 cp "$build/ZOOTfront" "$app/"
 
-"$build/bench/zoot-slowfs" --delay-us 0 --hang-after 2 "$work/source/Roms" "$app/Roms" 2>"$work/slowfs.log" &
+"$build/tests/fixtures/zoot-slowfs" --delay-us 0 --hang-after 2 "$work/source/Roms" "$app/Roms" 2>"$work/slowfs.log" &
 pids+=("$!")
-for _ in $(seq 100); do [ -f "$app/Roms/.zoot-slowfs-ops" ] && break; sleep 0.1; done
-[ -f "$app/Roms/.zoot-slowfs-ops" ] || skip "zoot-slowfs could not mount: $(cat "$work/slowfs.log")"
+# The counts file is there once the file system is mounted.
+poll 10 test -f "$app/Roms/.zoot-slowfs-ops" || skip "zoot-slowfs could not mount within 10 s: $(cat "$work/slowfs.log")"
 
 start_xvfb
 
@@ -57,26 +66,14 @@ pids+=("$launcher")
 
 # The scan waits on the hung reads: after half a second its progress window
 # shows, captioned with the application title alone.
-progress=$(timeout 20 xdotool search --sync --onlyvisible --name '^ZOOTfront$' | head -n1) \
-  || fail "the progress window did not appear: $(cat "$work/program.log")"
-reads=$(awk '$1 == "read" { print $2 }' "$app/Roms/.zoot-slowfs-ops")
-[ "$reads" -gt 2 ] || fail "no read is stuck ($reads reads)"
-close_window "$progress"
+progress=$(shown_window "$launcher" '^ZOOTfront$' "the progress window")
+wait_until 10 "a third read, which the file system never answers" stuck_reads
+close_window "$progress" "the progress window"
 
-window=$(timeout 20 xdotool search --sync --onlyvisible --name "^brindle's ZOOTfront" | head -n1) \
-  || fail "the main window did not appear after the scan was cancelled: $(cat "$work/program.log")"
-close_window "$window"
+window=$(shown_window "$launcher" "^brindle's ZOOTfront" "the main window, after the scan was cancelled")
+close_window "$window" "the main window"
 
-ended=
-for _ in $(seq 10); do
-  state=$(ps -o stat= -p "$launcher" 2>/dev/null || true)
-  if [ -z "$state" ] || [[ $state == Z* ]]; then
-    ended=yes
-    break
-  fi
-  sleep 0.1
-done
-[ -n "$ended" ] || fail "the program did not end within a second of its window closing (state $state): $(cat "$work/program.log")"
-! xdotool search --onlyvisible --name "ZOOTfront" >/dev/null || fail "a window of the program is still shown"
+poll 1 launcher_ended || fail "waited 1 s for the program to end after its window closed, in vain (state $state)"
+wait_until 10 "every window of the program to go" none_shown "$launcher" ZOOTfront
 check_no_findings "$work/program.log"
 echo "PASS: the program ended within a second of its window closing, with $reads reads issued and the later ones stuck"

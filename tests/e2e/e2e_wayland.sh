@@ -31,49 +31,53 @@ env -i PATH="$PATH" HOME="$compositor" XDG_RUNTIME_DIR="$compositor" WLR_BACKEND
   WLR_LIBINPUT_NO_DEVICES=1 WLR_RENDERER=pixman "${as_compositor[@]}" sway -c "$work/sway.config" \
   >"$work/sway.log" 2>&1 &
 pids+=("$!")
-for _ in $(seq 100); do
+# sway_ready: sway's sockets are there, and it answers on its IPC one, which
+# it opens after its Wayland one (so that one takes connections too).
+sway_ready() {
   socket=$(find "$compositor" -maxdepth 1 -type s -name 'wayland-*' | head -n1)
   SWAYSOCK=$(find "$compositor" -maxdepth 1 -type s -name 'sway-ipc.*' | head -n1)
-  [ -n "$socket" ] && [ -n "$SWAYSOCK" ] && break
-  sleep 0.1
-done
-[ -n "$socket" ] && [ -n "$SWAYSOCK" ] || fail "sway did not start: $(cat "$work/sway.log")"
+  [ -n "$socket" ] && [ -n "$SWAYSOCK" ] && SWAYSOCK=$SWAYSOCK swaymsg -t get_version >/dev/null 2>&1
+}
+wait_until 20 "sway to answer on its IPC socket" sway_ready
 export SWAYSOCK
 # An absolute WAYLAND_DISPLAY names the compositor's socket wherever it is.
 export WAYLAND_DISPLAY=$socket
-export XDG_RUNTIME_DIR="$work/runtime"
-mkdir -m 700 "$XDG_RUNTIME_DIR"
 unset DISPLAY QT_QPA_PLATFORM
+
+# The headless sway has no keyboard, and a wtype's own keyboard lives only as
+# long as it runs: a program learns of it from sway, then asks for its
+# keyboard events, and keys typed before it has done so are never sent to it.
+# So a keyboard is there from before the launcher starts to the end (a wtype
+# that waits to read what to type), and the launcher has its keyboard before
+# its window is shown.
+mkfifo "$work/keyboard"
+exec 4<>"$work/keyboard"
+wtype - <"$work/keyboard" 2>"$work/keyboard.log" &
+pids+=("$!")
+keyboard_ready() { swaymsg -t get_inputs | grep -q '"type": "keyboard"'; }
+wait_until 10 "sway to have the keyboard of a waiting wtype" keyboard_ready
 
 XDG_CONFIG_HOME="$work/config" "$app/ZOOTfront" >"$work/program.log" 2>&1 &
 launcher=$!
 pids+=("$launcher")
 
 # Sway lists only mapped windows; the criteria fail when none matches.
-mapped=false
-for _ in $(seq 100); do
-  if swaymsg "[pid=$launcher app_id=\"^ZOOTfront$\" title=\"^brindle's ZOOTfront$\" shell=\"xdg_shell\"] focus" \
-    >/dev/null 2>&1; then
-    mapped=true
-    break
-  fi
-  kill -0 "$launcher" 2>/dev/null || break
-  sleep 0.2
-done
-$mapped || fail "sway shows no window of the launcher: $(cat "$work/program.log")
-$(swaymsg -t get_tree)"
+launcher_mapped() {
+  swaymsg "[pid=$launcher app_id=\"^ZOOTfront$\" title=\"^brindle's ZOOTfront$\" shell=\"xdg_shell\"] focus" >/dev/null 2>&1 && return
+  kill -0 "$launcher" 2>/dev/null || fail "the launcher ended before sway showed its window"
+  return 1
+}
+if ! poll 20 launcher_mapped; then
+  fail "waited 20 s for sway to show the launcher's window as a native Wayland client, in vain: $(swaymsg -t get_tree)"
+fi
 
-# wtype makes a new keyboard each time: the launcher must take it before the
-# key comes, which on a busy machine may need a longer pause.
-for pause in 300 1000 3000; do
-  wtype -s "$pause" -k Return
-  wait_for "$work/args" && break
-done
-[ -f "$work/args" ] || fail "Enter on the games list did not start the stand-in emulator: $(cat "$work/program.log")"
+# enter: Return, typed.
+enter() { wtype -k Return; }
+enter
 expect_args "$app/Roms/untitled homebrew.gb
 -sound
 0
 -video
 0"
-check_still_running "$launcher" "$work/program.log"
+check_still_running "$launcher" "$work/program.log" enter
 echo "PASS: a native Wayland window under sway, and Enter launched the first game"

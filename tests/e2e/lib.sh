@@ -13,8 +13,21 @@ cleanup() {
 }
 trap cleanup EXIT
 
+# fail MESSAGE: ends the test, saying why, followed by every log the test
+# kept (the program's, Xvfb's, the compositor's...), so that a failure can be
+# read without running the test again.
+# It writes to stderr, so that it is seen when called in a command
+# substitution too (which then fails, ending the test).
 fail() {
-  echo "FAIL: $*"
+  local log
+  {
+    echo "FAIL: $*"
+    for log in "$work"/*.log; do
+      [ -s "$log" ] || continue
+      echo "--- ${log##*/}:"
+      cat "$log"
+    done
+  } >&2
   exit 1
 }
 
@@ -56,41 +69,100 @@ STANDIN
   chmod +x "$work/bin/${standin%:*}"
 done
 export PATH="$work/bin:$PATH"
+# Qt's runtime folder, the test's own rather than one shared by every run.
+export XDG_RUNTIME_DIR="$work/runtime"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
 
-# wait_for FILE: up to 10 s for FILE to appear.
+# poll SECONDS COMMAND...: runs COMMAND every tenth of a second until it
+# succeeds (status 0), or, after SECONDS, gives up (status 1).
+poll() {
+  local tries=$(($1 * 10))
+  shift
+  while ! "$@"; do
+    tries=$((tries - 1))
+    [ "$tries" -gt 0 ] || return 1
+    sleep 0.1
+  done
+}
+
+# wait_until SECONDS WHAT COMMAND...: waits, as poll does, for COMMAND to
+# succeed; the test fails, naming WHAT it waited for, if it has not.
+wait_until() {
+  local seconds=$1 what=$2
+  shift 2
+  poll "$seconds" "$@" || fail "waited ${seconds} s for $what, in vain"
+}
+
+# wait_for FILE: up to 10 s for FILE to appear (status 1 if it does not).
 wait_for() {
-  for _ in $(seq 100); do [ -e "$1" ] && return 0; sleep 0.1; done
-  return 1
+  poll 10 test -e "$1"
 }
 
 # expect_args EXPECTED: the stand-in ZOOT was started with these arguments,
 # one a line.
 expect_args() {
-  wait_for "$work/args" || fail "the stand-in emulator was not started: $(cat "$work/program.log")"
+  wait_until 10 "the stand-in emulator to start ($work/args)" test -e "$work/args"
   [ "$(cat "$work/args")" = "$1" ] || fail "the emulator got $(tr '\n' '|' <"$work/args") instead of $(tr '\n' '|' <<<"$1")"
+}
+
+# xvfb_ready PID: the Xvfb started by start_xvfb has written its display
+# number; the test fails if it has ended instead.
+xvfb_ready() {
+  grep -q '^[0-9][0-9]*$' "$work/display" && return
+  kill -0 "$1" 2>/dev/null || fail "Xvfb ended before it took connections"
+  return 1
 }
 
 # start_xvfb XVFB_ARGUMENT...: an Xvfb on a free display, which becomes DISPLAY.
 start_xvfb() {
-  # Xvfb picks a free display and writes its number to the descriptor given.
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp "$@" 3>"$work/display" 2>"$work/xvfb.log" &
+  # Xvfb picks a free display and, once it takes connections, writes its
+  # number and a line break to the descriptor given. Without -noreset it
+  # resets whenever its last client leaves, and a client that comes then
+  # cannot connect (seen: an xdotool right after another one).
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset "$@" 3>"$work/display" 2>"$work/xvfb.log" &
   pids+=("$!")
-  for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-  [ -s "$work/display" ] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+  wait_until 20 "Xvfb to take connections (its display number in $work/display)" xvfb_ready "$!"
   DISPLAY=":$(head -n1 "$work/display")"
   export DISPLAY
+}
+
+# shown_window PID NAME_PATTERN WHAT: the id of a window of process PID whose
+# caption matches, once the X server shows it; the test fails, naming WHAT,
+# when none is shown within 20 s. The process's own windows only, as the
+# server may still hold those of a program that has just ended.
+shown_window() {
+  timeout 20 xdotool search --sync --limit 1 --all --onlyvisible --pid "$1" --name "$2" \
+    || fail "waited 20 s for $3 to be shown, in vain. The process and where its threads wait:
+$(ps -L -o tid,stat,wchan:32,comm -p "$1" 2>&1)
+The windows on the X server:
+$(xwininfo -root -tree 2>&1)"
+}
+
+# none_shown PID NAME_PATTERN: process PID shows no window whose caption matches.
+none_shown() {
+  ! xdotool search --all --onlyvisible --pid "$1" --name "$2" >/dev/null
 }
 
 # check_no_findings LOG: when built with the sanitizers, nothing in the
 # program's log says they found a fault (a finding is written there).
 check_no_findings() {
-  ! grep -E "ERROR: (Address|Leak)Sanitizer|runtime error:" "$1" || fail "the sanitizers found a fault: $(cat "$1")"
+  ! grep -qE "ERROR: (Address|Leak)Sanitizer|runtime error:" "$1" || fail "the sanitizers found a fault, as ${1##*/} says"
 }
 
-# check_still_running PID LOG: a second after the launch, the launcher is
-# still open (a finding of the sanitizers ends it) and its log has none.
+# check_still_running PID LOG COMMAND...: the launcher came back from the
+# launch that started the stand-in emulator and is still open (a finding of
+# the sanitizers ends it), with none in its log. COMMAND asks it to launch
+# again, which only a launcher that has finished the first launch and still
+# reads its input can do: the test waits for that second start.
 check_still_running() {
-  sleep 1
-  check_no_findings "$2"
-  kill -0 "$1" 2>/dev/null || fail "the launcher did not stay open after the launch: $(cat "$2")"
+  local pid=$1 log=$2
+  shift 2
+  (($#)) || fail "check_still_running needs the command that launches again"
+  mv "$work/args" "$work/args.first"
+  "$@"
+  wait_until 10 "the launcher to start the stand-in emulator again ($work/args), as the sign that it came back from the first launch" \
+    test -e "$work/args"
+  check_no_findings "$log"
+  kill -0 "$pid" 2>/dev/null || fail "the launcher did not stay open after the launch"
+  cmp -s "$work/args" "$work/args.first" || fail "the second launch started the emulator with other arguments: $(tr '\n' '|' <"$work/args")"
 }
