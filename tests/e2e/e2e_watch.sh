@@ -44,7 +44,7 @@ wait_until 20 "the copied image to be listed first" first_line_starts "$app/Roms
 rm "$app/Roms/watched.gb"
 wait_until 20 "the removed image to leave the list" first_line_starts "$app/Roms/untitled homebrew.gb"
 
-none_shown "$launcher" '^ZOOTfront$' || fail "a message box was shown: $(cat "$work/program.log")"
+none_shown "$launcher" '^ZOOTfront$' || fail "a message box was shown"
 check_no_findings "$work/program.log"
-kill -0 "$launcher" 2>/dev/null || fail "the launcher ended: $(cat "$work/program.log")"
+kill -0 "$launcher" 2>/dev/null || fail "the launcher ended"
 echo "PASS: an image copied into Roms was listed, and gone once removed, without a rescan"
