@@ -16,17 +16,7 @@ build=$2
 . "$source/tests/e2e/lib.sh"
 need Xvfb xdotool xprop
 
-app="$work/app folder"
-make_app_folder "$app"
-start_xvfb
-
-export XDG_CONFIG_HOME="$work/config"
-QT_QPA_PLATFORM=xcb "$app/ZOOTfront" >"$work/program.log" 2>&1 &
-launcher=$!
-pids+=("$launcher")
-
-# The launcher fills its window before it shows it.
-window=$(shown_window "$launcher" "^brindle's ZOOTfront" "the launcher's window")
+start_launcher
 
 xprop -id "$window" _NET_WM_ICON | head -c 200 | grep -q 'Icon (32 x 32)' \
   || fail "the window carries no 32x32 icon: $(xprop -id "$window" _NET_WM_ICON | head -c 200)"

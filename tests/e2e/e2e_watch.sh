@@ -13,15 +13,7 @@ build=$2
 . "$source/tests/e2e/lib.sh"
 need Xvfb xdotool
 
-app="$work/app folder"
-make_app_folder "$app"
-start_xvfb
-
-export XDG_CONFIG_HOME="$work/config"
-QT_QPA_PLATFORM=xcb "$app/ZOOTfront" >"$work/program.log" 2>&1 &
-launcher=$!
-pids+=("$launcher")
-window=$(shown_window "$launcher" "^brindle's ZOOTfront" "the launcher's window")
+start_launcher
 
 # The first line of the games list, at its place in twips in the window of
 # 5772 by 5664 twips, scaled to the size the window really has.

@@ -166,3 +166,19 @@ check_still_running() {
   kill -0 "$pid" 2>/dev/null || fail "the launcher did not stay open after the launch"
   cmp -s "$work/args" "$work/args.first" || fail "the second launch started the emulator with other arguments: $(tr '\n' '|' <"$work/args")"
 }
+
+# start_launcher: on a new Xvfb, the launcher installed in $app (the demo's
+# games beside it) with its settings in $work/config, its output in
+# $work/program.log; its pid in launcher and, once it shows, its window in
+# window.
+start_launcher() {
+  app="$work/app folder"
+  make_app_folder "$app"
+  start_xvfb
+  export XDG_CONFIG_HOME="$work/config"
+  QT_QPA_PLATFORM=xcb "$app/ZOOTfront" >"$work/program.log" 2>&1 &
+  launcher=$!
+  pids+=("$launcher")
+  # The launcher fills its window before it shows it.
+  window=$(shown_window "$launcher" "^brindle's ZOOTfront" "the launcher's window")
+}
