@@ -16,6 +16,8 @@ struct IniLine {
     qsizetype start = 0;
     qsizetype end = 0;
     qsizetype equals = -1;
+    // What closes a quote the line leaves open, to go at end; empty when none.
+    QByteArray closingQuote;
 };
 
 bool isSpace(char c)
@@ -65,6 +67,10 @@ IniLine lineFrom(const QByteArray &text, qsizetype start)
         if (line.equals >= i)
             line.equals = -1;
     }
+    // A quote after a lone backslash at the end of the text would be
+    // escaped: a line break ends that escape first, and reads as nothing.
+    if (inQuotes)
+        line.closingQuote = i > size ? QByteArrayLiteral("\n\"") : QByteArrayLiteral("\"");
     line.end = std::min(i, size);
     return line;
 }
@@ -389,6 +395,7 @@ QByteArray edited(const QByteArray &text, const QString &section, const SettingV
     const QList<SectionLine> lines = sectionLines(text, section);
     QList<Edit> edits;
     QSet<QString> present;
+    QSet<qsizetype> replaced; // where the lines whose value is replaced start
     for (const SectionLine &entry : lines) {
         if (!entry.key)
             continue;
@@ -397,7 +404,21 @@ QByteArray edited(const QByteArray &text, const QString &section, const SettingV
             continue;
         edits.append({entry.line.equals + 1, entry.line.end, *value});
         present.insert(*entry.key);
+        replaced.insert(entry.line.start);
     }
+    // A quote the text never closes is closed where its line ends for us.
+    // Left open, it would take every line after it into one value for
+    // QSettings (our saved values among them), and a quoted value written
+    // after it would close it, so that we too read past its line.
+    for (const IniLine &line : iniLines(text)) {
+        if (!line.closingQuote.isEmpty() && !replaced.contains(line.start))
+            edits.append({line.end, line.end, line.closingQuote});
+    }
+    // In text order; a quote closed where new lines go comes before them.
+    const auto inOrder = [](QList<Edit> list) {
+        std::stable_sort(list.begin(), list.end(), [](const Edit &a, const Edit &b) { return a.from < b.from; });
+        return list;
+    };
 
     const QByteArray lineBreak = lineBreakOf(text);
     QByteArray added; // the new lines, each without its leading line break
@@ -406,10 +427,10 @@ QByteArray edited(const QByteArray &text, const QString &section, const SettingV
             added += (added.isEmpty() ? QByteArray() : lineBreak) + key.toUtf8() + '=' + escaped.value(key);
     }
     if (added.isEmpty())
-        return applied(text, edits);
+        return applied(text, inOrder(edits));
 
     if (lines.isEmpty()) {
-        QByteArray result = text;
+        QByteArray result = applied(text, inOrder(edits));
         const bool endsWithBreak = result.endsWith('\n') || result.endsWith('\r');
         if (!result.isEmpty())
             result += lineBreak.repeated(extraBreaks + (endsWithBreak ? 0 : 1)) + lineBreak;
@@ -419,7 +440,7 @@ QByteArray edited(const QByteArray &text, const QString &section, const SettingV
     const qsizetype at = endOfPhysicalLine(text, lines.last().line.end);
     const QByteArray inserted = lineBreak.repeated(1 + extraBreaks) + added;
     edits.append({at, at, at == text.size() ? inserted + lineBreak : inserted});
-    return applied(text, edits);
+    return applied(text, inOrder(edits));
 }
 
 } // namespace
