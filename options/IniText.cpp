@@ -194,9 +194,10 @@ QString unescapedValue(QByteArrayView raw)
     while (i < raw.size()) {
         const char c = raw[i];
         if (c == '\\') {
-            if (++i >= raw.size())
-                break;
-            i = appendEscape(raw, i, value);
+            // A lone backslash at the end stands for nothing, but keeps the
+            // spaces before it, as an escape does.
+            if (++i < raw.size())
+                i = appendEscape(raw, i, value);
             chopLimit = value.size();
         } else if (c == '"') {
             ++i;
