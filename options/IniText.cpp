@@ -107,24 +107,27 @@ int hexValue(char c)
     return -1;
 }
 
-// Section names and keys: "%XX" and "%UXXXX" are escapes, '\' stands for '/'.
-QString unescapedKey(QByteArrayView raw)
+// Section names and keys: UTF-8 (a byte-order mark before them dropped, as
+// QSettings decodes them); "%XX" and "%UXXXX" are escapes, '\' stands for '/'.
+QString unescapedKey(QByteArrayView bytes)
 {
+    const QString raw = QString::fromUtf8(bytes);
     QString key;
     for (qsizetype i = 0; i < raw.size(); ++i) {
-        const char c = raw[i];
-        if (c == '\\') {
+        const QChar c = raw[i];
+        if (c == u'\\') {
             key += u'/';
             continue;
         }
-        if (c == '%') {
-            const bool wide = i + 1 < raw.size() && raw[i + 1] == 'U';
+        if (c == u'%') {
+            const bool wide = i + 1 < raw.size() && raw[i + 1] == u'U';
             const qsizetype digits = wide ? 4 : 2;
             const qsizetype first = i + 1 + (wide ? 1 : 0);
             int value = 0;
             bool ok = first + digits <= raw.size();
             for (qsizetype d = 0; ok && d < digits; ++d) {
-                const int v = hexValue(raw[first + d]);
+                const char16_t digit = raw[first + d].unicode();
+                const int v = digit < 0x80 ? hexValue(char(digit)) : -1;
                 ok = v >= 0;
                 value = value * 16 + v;
             }
@@ -134,7 +137,7 @@ QString unescapedKey(QByteArrayView raw)
                 continue;
             }
         }
-        key += QLatin1Char(c);
+        key += c;
     }
     return key;
 }

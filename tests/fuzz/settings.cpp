@@ -121,10 +121,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         if (it.value().typeId() != QMetaType::QString)
             continue;
         const QString key = it.key().mid(8);
-        // Keys of other bytes decode differently (UTF-8 for QSettings), and
-        // never to an option's name.
-        if (!std::all_of(key.cbegin(), key.cend(), [](QChar c) { return c.unicode() < 0x80; }))
-            continue;
         // Known difference: a quote never closed takes the rest of the file
         // for QSettings, and ends at its own line for us, so that saving that
         // key cannot lose the lines after it (which we go on reading).
