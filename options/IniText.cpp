@@ -123,14 +123,10 @@ QString unescapedKey(QByteArrayView bytes)
             const bool wide = i + 1 < raw.size() && raw[i + 1] == u'U';
             const qsizetype digits = wide ? 4 : 2;
             const qsizetype first = i + 1 + (wide ? 1 : 0);
-            int value = 0;
+            // The digits are read as QSettings reads them, spaces and a sign
+            // allowed.
             bool ok = first + digits <= raw.size();
-            for (qsizetype d = 0; ok && d < digits; ++d) {
-                const char16_t digit = raw[first + d].unicode();
-                const int v = digit < 0x80 ? hexValue(char(digit)) : -1;
-                ok = v >= 0;
-                value = value * 16 + v;
-            }
+            const ushort value = ok ? QStringView(raw).sliced(first, digits).toUShort(&ok, 16) : 0;
             if (ok) {
                 key += QChar(char16_t(value));
                 i = first + digits - 1;
