@@ -278,7 +278,9 @@ QByteArray escapedValue(const QString &text)
             out += char(c);
             break;
         default:
-            if (c <= 0x1F) {
+            // U+FEFF too: as the first bytes a value's decoder is given (after
+            // an escape or a quote) it would be taken for a byte-order mark.
+            if (c <= 0x1F || c == 0xFEFF) {
                 out += "\\x" + QByteArray::number(int(c), 16);
                 escapeNextIfHex = true;
             } else {
