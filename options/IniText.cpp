@@ -16,6 +16,8 @@ struct IniLine {
     qsizetype start = 0;
     qsizetype end = 0;
     qsizetype equals = -1;
+    // What closes a quote the line leaves open, to go at end; empty when none.
+    QByteArray closingQuote;
 };
 
 bool isSpace(char c)
@@ -65,6 +67,10 @@ IniLine lineFrom(const QByteArray &text, qsizetype start)
         if (line.equals >= i)
             line.equals = -1;
     }
+    // A quote after a lone backslash at the end of the text would be
+    // escaped: a line break ends that escape first, and reads as nothing.
+    if (inQuotes)
+        line.closingQuote = i > size ? QByteArrayLiteral("\n\"") : QByteArrayLiteral("\"");
     line.end = std::min(i, size);
     return line;
 }
@@ -101,34 +107,33 @@ int hexValue(char c)
     return -1;
 }
 
-// Section names and keys: "%XX" and "%UXXXX" are escapes, '\' stands for '/'.
-QString unescapedKey(QByteArrayView raw)
+// Section names and keys: UTF-8 (a byte-order mark before them dropped, as
+// QSettings decodes them); "%XX" and "%UXXXX" are escapes, '\' stands for '/'.
+QString unescapedKey(QByteArrayView bytes)
 {
+    const QString raw = QString::fromUtf8(bytes);
     QString key;
     for (qsizetype i = 0; i < raw.size(); ++i) {
-        const char c = raw[i];
-        if (c == '\\') {
+        const QChar c = raw[i];
+        if (c == u'\\') {
             key += u'/';
             continue;
         }
-        if (c == '%') {
-            const bool wide = i + 1 < raw.size() && raw[i + 1] == 'U';
+        if (c == u'%') {
+            const bool wide = i + 1 < raw.size() && raw[i + 1] == u'U';
             const qsizetype digits = wide ? 4 : 2;
             const qsizetype first = i + 1 + (wide ? 1 : 0);
-            int value = 0;
+            // The digits are read as QSettings reads them, spaces and a sign
+            // allowed.
             bool ok = first + digits <= raw.size();
-            for (qsizetype d = 0; ok && d < digits; ++d) {
-                const int v = hexValue(raw[first + d]);
-                ok = v >= 0;
-                value = value * 16 + v;
-            }
+            const ushort value = ok ? QStringView(raw).sliced(first, digits).toUShort(&ok, 16) : 0;
             if (ok) {
                 key += QChar(char16_t(value));
                 i = first + digits - 1;
                 continue;
             }
         }
-        key += QLatin1Char(c);
+        key += c;
     }
     return key;
 }
@@ -188,9 +193,10 @@ QString unescapedValue(QByteArrayView raw)
     while (i < raw.size()) {
         const char c = raw[i];
         if (c == '\\') {
-            if (++i >= raw.size())
-                break;
-            i = appendEscape(raw, i, value);
+            // A lone backslash at the end stands for nothing, but keeps the
+            // spaces before it, as an escape does.
+            if (++i < raw.size())
+                i = appendEscape(raw, i, value);
             chopLimit = value.size();
         } else if (c == '"') {
             ++i;
@@ -272,7 +278,9 @@ QByteArray escapedValue(const QString &text)
             out += char(c);
             break;
         default:
-            if (c <= 0x1F) {
+            // U+FEFF too: as the first bytes a value's decoder is given (after
+            // an escape or a quote) it would be taken for a byte-order mark.
+            if (c <= 0x1F || c == 0xFEFF) {
                 out += "\\x" + QByteArray::number(int(c), 16);
                 escapeNextIfHex = true;
             } else {
@@ -389,6 +397,7 @@ QByteArray edited(const QByteArray &text, const QString &section, const SettingV
     const QList<SectionLine> lines = sectionLines(text, section);
     QList<Edit> edits;
     QSet<QString> present;
+    QSet<qsizetype> replaced; // where the lines whose value is replaced start
     for (const SectionLine &entry : lines) {
         if (!entry.key)
             continue;
@@ -397,7 +406,21 @@ QByteArray edited(const QByteArray &text, const QString &section, const SettingV
             continue;
         edits.append({entry.line.equals + 1, entry.line.end, *value});
         present.insert(*entry.key);
+        replaced.insert(entry.line.start);
     }
+    // A quote the text never closes is closed where its line ends for us.
+    // Left open, it would take every line after it into one value for
+    // QSettings (our saved values among them), and a quoted value written
+    // after it would close it, so that we too read past its line.
+    for (const IniLine &line : iniLines(text)) {
+        if (!line.closingQuote.isEmpty() && !replaced.contains(line.start))
+            edits.append({line.end, line.end, line.closingQuote});
+    }
+    // In text order; a quote closed where new lines go comes before them.
+    const auto inOrder = [](QList<Edit> list) {
+        std::stable_sort(list.begin(), list.end(), [](const Edit &a, const Edit &b) { return a.from < b.from; });
+        return list;
+    };
 
     const QByteArray lineBreak = lineBreakOf(text);
     QByteArray added; // the new lines, each without its leading line break
@@ -406,10 +429,10 @@ QByteArray edited(const QByteArray &text, const QString &section, const SettingV
             added += (added.isEmpty() ? QByteArray() : lineBreak) + key.toUtf8() + '=' + escaped.value(key);
     }
     if (added.isEmpty())
-        return applied(text, edits);
+        return applied(text, inOrder(edits));
 
     if (lines.isEmpty()) {
-        QByteArray result = text;
+        QByteArray result = applied(text, inOrder(edits));
         const bool endsWithBreak = result.endsWith('\n') || result.endsWith('\r');
         if (!result.isEmpty())
             result += lineBreak.repeated(extraBreaks + (endsWithBreak ? 0 : 1)) + lineBreak;
@@ -419,7 +442,7 @@ QByteArray edited(const QByteArray &text, const QString &section, const SettingV
     const qsizetype at = endOfPhysicalLine(text, lines.last().line.end);
     const QByteArray inserted = lineBreak.repeated(1 + extraBreaks) + added;
     edits.append({at, at, at == text.size() ? inserted + lineBreak : inserted});
-    return applied(text, edits);
+    return applied(text, inOrder(edits));
 }
 
 } // namespace

@@ -4,9 +4,10 @@
 // text and (after another) the numbers of the other options.
 // - Wherever QSettings reads a text from a key of [Options], our reading of
 //   the file gives that key the same text.
-// - Saving the options into the file: QSettings reads back exactly the values
-//   saved, and every other value it read before, unchanged; when the file
-//   names none of the saved keys, the save only adds bytes.
+// - Saving the options into the file is never refused; QSettings reads back
+//   exactly the values saved, and (where no quote is left open) every other
+//   value it read before, unchanged; when the file names none of the saved
+//   keys, the save only adds bytes.
 #include "options/OptionsStore.h"
 #include "options/IniText.h"
 #include "platform/SettingsFile.h"
@@ -109,24 +110,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     // Read as the program reads it, from the file.
     const QHash<QString, QString> ours = iniSection(readSettingsFile(file), kOptionsSection);
     QFile::remove(file);
-    // Quotes that are not escaped nor in a comment line, odd in number: one
-    // is never closed.
-    qsizetype quotes = 0;
-    bool lineStart = true;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (lineStart && c == ';') {
-            while (i + 1 < text.size() && text[i + 1] != '\n' && text[i + 1] != '\r')
-                ++i;
-            continue;
-        }
-        lineStart = c == '\n' || c == '\r' || (lineStart && (c == ' ' || c == '\t'));
-        if (c == '\\')
-            ++i;
-        else
-            quotes += c == '"';
-    }
-    const bool quoteLeftOpen = quotes % 2 == 1;
+    // A quote never closed takes the rest of the file for QSettings: a
+    // section added at the end (after line breaks that end a backslash's
+    // escape) is not read.
+    const bool quoteLeftOpen = !qtReading(text + "\n\n[zoot-fuzz-probe]\nk=1\n").contains("zoot-fuzz-probe/k");
     for (auto it = before.cbegin(); it != before.cend(); ++it) {
         if (!it.key().startsWith(u"Options/") || it.key().count(u'/') != 1)
             continue;
@@ -134,10 +121,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         if (it.value().typeId() != QMetaType::QString)
             continue;
         const QString key = it.key().mid(8);
-        // Keys of other bytes decode differently (UTF-8 for QSettings), and
-        // never to an option's name.
-        if (!std::all_of(key.cbegin(), key.cend(), [](QChar c) { return c.unicode() < 0x80; }))
-            continue;
         // Known difference: a quote never closed takes the rest of the file
         // for QSettings, and ends at its own line for us, so that saving that
         // key cannot lose the lines after it (which we go on reading).
@@ -151,13 +134,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const OptionSet options = optionsFrom(input[1], input[2]);
     fuzz::FuzzPlatform platform(data, size_t(text.size()));
     saveOptions(platform, options);
-    expect(platform.saved || quoteLeftOpen, "a save is refused only where a quote is never closed", shown(text));
-    if (!platform.saved)
-        return 0;
+    expect(platform.saved.has_value(), "a save is never refused", shown(text));
     const QByteArray &after = *platform.saved;
-    // The same difference hides a section added after such a quote from QSettings.
-    if (quoteLeftOpen)
-        return 0;
     const QVariantMap reread = qtReading(after);
     const QHash<QString, QString> saved = savedValues(options);
     for (auto it = saved.cbegin(); it != saved.cend(); ++it) {
@@ -166,7 +144,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
                "QSettings reads back the values saved",
                shown(after) + ": " + it.key() + " saved " + shown(it.value()) + ", read " + shown(value));
     }
-    for (auto it = before.cbegin(); it != before.cend(); ++it) {
+    // The save closes a quote left open where its line ends for us, so
+    // QSettings no longer takes the lines after it into it.
+    for (auto it = before.cbegin(); it != before.cend() && !quoteLeftOpen; ++it) {
         if (it.key().startsWith(u"Options/") && saved.contains(it.key().mid(8)))
             continue;
         expect(reread.value(it.key()) == it.value(), "a save keeps every other value",

@@ -151,24 +151,31 @@ private slots:
         QCOMPARE(read(platform), expected);
     }
 
-    // A section that ends in a line continued by a lone backslash at the end
-    // of the file: new keys, an empty value among them, stand on lines of
-    // their own, and nothing is taken for saved that is not there.
-    void keysAfterALineThatEndsInABackslash_data()
+    // A line that runs on past its end, continued by a lone backslash or
+    // leaving a quote open: new keys, an empty value and a quoted one among
+    // them, stand on lines of their own that QSettings reads as well, and
+    // nothing is taken for saved that is not there.
+    void keysAfterALineThatRunsOn_data()
     {
         QTest::addColumn<QByteArray>("before");
-        QTest::newRow("at the end of the file") << QByteArray("[Options]\nUnknown=abc\\");
-        QTest::newRow("before a line break") << QByteArray("[Options]\r\nUnknown=abc\\\r\n");
+        QTest::newRow("a backslash at the end of the file") << QByteArray("[Options]\nUnknown=abc\\");
+        QTest::newRow("a backslash before a line break") << QByteArray("[Options]\r\nUnknown=abc\\\r\n");
+        QTest::newRow("a quote never closed") << QByteArray("[Options]\nUnknown=\"abc\nResCombo=1\n");
+        QTest::newRow("a quote never closed, a backslash at the end of the file")
+            << QByteArray("[Options]\nUnknown=\"abc\\");
+        QTest::newRow("a quote never closed in the section before")
+            << QByteArray("[Window]\nx=\"abc\n[Options]\nUnknown=abc\n");
     }
-    void keysAfterALineThatEndsInABackslash()
+    void keysAfterALineThatRunsOn()
     {
         QFETCH(QByteArray, before);
         AppFolder folder;
         folder.writeSettings(before);
         PosixPlatform platform(folder.path(), folder.settingsFile());
-        save(platform, {{"AltCmdText", ""}, {"ResCombo", "4"}});
+        save(platform, {{"AltCmdText", ""}, {"ResCombo", "4"}, {"Other", "a, b"}});
         QCOMPARE(folder.savedOption("AltCmdText"), QString());
         QCOMPARE(folder.savedOption("ResCombo"), QStringLiteral("4"));
+        QCOMPARE(folder.savedOption("Other"), QStringLiteral("a, b"));
         QCOMPARE(folder.savedOption("Unknown"), QStringLiteral("abc"));
         if (before.contains("\r\n")) // the file's own line breaks
             QVERIFY(!folder.settingsText().replace("\r\n", "").contains('\n'));
