@@ -6,6 +6,9 @@
 
 #include <thread>
 
+#include <sched.h>
+#include <sys/mount.h>
+
 using namespace zoot;
 using namespace zoot::test;
 
@@ -220,6 +223,29 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(lines(launcher), QStringList(line("ECHO", "e.gb")), kShownWithinMs);
         folder.addImage(QStringLiteral("f.gb"), "FOXTROT");
         QTRY_COMPARE_WITH_TIMEOUT(launcher.count(), 2, kShownWithinMs);
+        QVERIFY(launcher.messages.texts.isEmpty());
+    }
+
+    // A file system mounted over Roms shows its own games; unmounted, the
+    // folder's come back. Needs the right to mount: the test's main thread
+    // takes a mount namespace of its own, which the window's threads inherit.
+    void romsFolderMountedOverAndUnmounted()
+    {
+        if (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
+            QSKIP("no right to mount here");
+        AppFolder folder;
+        folder.addImage(QStringLiteral("a.gb"), "ALPHA");
+        Launcher launcher(folder);
+        QVERIFY(launcher.start());
+        const QByteArray roms = QFile::encodeName(folder.romsPath());
+
+        QVERIFY(::mount("zoot-test", roms.constData(), "tmpfs", 0, "size=1m") == 0);
+        QTRY_COMPARE_WITH_TIMEOUT(lines(launcher), QStringList(QStringLiteral("No GB roms :'(")), kShownWithinMs);
+        folder.addImage(QStringLiteral("b.gb"), "BRAVO");
+        QTRY_COMPARE_WITH_TIMEOUT(lines(launcher), QStringList(line("BRAVO", "b.gb")), kShownWithinMs);
+
+        QVERIFY(::umount(roms.constData()) == 0);
+        QTRY_COMPARE_WITH_TIMEOUT(lines(launcher), QStringList(line("ALPHA", "a.gb")), kShownWithinMs);
         QVERIFY(launcher.messages.texts.isEmpty());
     }
 
