@@ -4,6 +4,7 @@
 #include "catalogue/ChangeReads.h"
 #include "catalogue/RomsScan.h"
 #include "platform/ListedName.h"
+#include "platform/NativeName.h"
 #include "platform/PathJoin.h"
 #include "platform/Platform.h"
 #include "platform/ZootError.h"
@@ -28,7 +29,9 @@ CatalogueWatch::CatalogueWatch(const Platform &platform, QObject *parent)
     : QObject(parent),
       m_platform(platform),
       m_applicationFolder(platform.applicationFolder()),
-      m_romsFolder(joinPath(m_applicationFolder, kRomsFolder))
+      m_romsFolder(joinPath(m_applicationFolder, kRomsFolder)),
+      m_imageExtensions(listedExtensions(kImageExtensions)),
+      m_pictureExtensions(listedExtensions(kPictureExtensions))
 {
     m_pause.setSingleShot(true);
     connect(&m_pause, &QTimer::timeout, this, &CatalogueWatch::update);
@@ -74,7 +77,7 @@ void CatalogueWatch::noteEntries(const QString &folder, const QStringList &names
 {
     if (folder == m_romsFolder) {
         for (const QString &name : names) {
-            if (isListedName(name, kImageExtensions))
+            if (isListedName(encodeNative(name), m_imageExtensions))
                 m_changedNames.insert(name);
         }
         m_beingWritten = m_beingWritten || beingWritten;
@@ -82,7 +85,7 @@ void CatalogueWatch::noteEntries(const QString &folder, const QStringList &names
         for (const QString &name : names) {
             if (name == kRomsFolder)
                 rewatchRoms();
-            else if (isListedName(name, kPictureExtensions))
+            else if (isListedName(encodeNative(name), m_pictureExtensions))
                 m_picturesChanged = true;
         }
     }

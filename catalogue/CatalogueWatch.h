@@ -66,6 +66,8 @@ private:
     const Platform &m_platform;
     const QString m_applicationFolder;
     const QString m_romsFolder;
+    const QList<QByteArray> m_imageExtensions;   // as listings match them
+    const QList<QByteArray> m_pictureExtensions;
     std::unique_ptr<FolderWatch> m_watch;
     bool m_romsWatched = false;
 

@@ -28,9 +28,4 @@ bool isListedName(QByteArrayView name, const QList<QByteArray> &extensions)
     });
 }
 
-bool isListedName(const QString &name, const QStringList &extensions)
-{
-    return isListedName(QByteArrayView(encodeNative(name)), listedExtensions(extensions));
-}
-
 } // namespace zoot

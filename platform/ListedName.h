@@ -13,6 +13,5 @@ QList<QByteArray> listedExtensions(const QStringList &extensions);
 // Whether a folder listing takes an entry of this name: not hidden (no
 // leading "."), and ending in one of extensions, letter case ignored.
 bool isListedName(QByteArrayView name, const QList<QByteArray> &extensions);
-bool isListedName(const QString &name, const QStringList &extensions);
 
 } // namespace zoot
