@@ -10,13 +10,14 @@ build_packages=(cmake ninja-build g++ qt6-base-dev libgl-dev)
 # Qt's Wayland platform plugin, for Wayland sessions without an X server.
 run_packages=(fonts-dejavu-core fonts-wine qt6-wayland)
 # The tests: Xvfb, xdotool and xprop drive the window on X11, sway (headless)
-# and wtype on Wayland; desktop-file-utils and libglib2.0-bin (gio, which
+# on Wayland, where libwayland-dev and libxkbcommon-dev build the keyboard the
+# test types on; desktop-file-utils and libglib2.0-bin (gio, which
 # launches a menu entry the way GLib-based menus do) check the menu entry;
 # locales, as the order of the games list is tested in en_US.UTF-8 too;
 # fuse3, libfuse3-dev and pkg-config for the file system that adds latency
 # to reads or hangs them (the benchmarks, the end-to-end test of a stuck
 # read), libxcb1-dev for the window timing and closing of the same.
-test_packages=(xvfb xauth xdotool x11-utils sway wtype desktop-file-utils libglib2.0-bin locales
+test_packages=(xvfb xauth xdotool x11-utils sway libwayland-dev libxkbcommon-dev desktop-file-utils libglib2.0-bin locales
   fuse3 libfuse3-dev pkg-config libxcb1-dev)
 
 # The time since $1 (a value of $SECONDS), as 1m05s.

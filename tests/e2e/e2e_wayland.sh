@@ -4,14 +4,17 @@
 # under a headless sway, with WAYLAND_DISPLAY set and neither DISPLAY nor
 # QT_QPA_PLATFORM, as in a Wayland session without an X server. Sway must
 # show its window as a native Wayland (xdg-shell) client; then Enter, typed
-# through wtype's virtual keyboard, must launch the first game, as the games
+# on a virtual keyboard (zoot-type), must launch the first game, as the games
 # list has the focus at start.
-# Usage: e2e_wayland.sh SOURCE_DIR BUILD_DIR. Exit 77 (skipped) when sway, swaymsg or wtype is missing.
+# Usage: e2e_wayland.sh SOURCE_DIR BUILD_DIR. Exit 77 (skipped) when sway or
+# swaymsg is missing, or zoot-type was not built.
 set -euo pipefail
 source=$1
 build=$2
 . "$source/tests/e2e/lib.sh"
-need sway swaymsg wtype
+need sway swaymsg
+typer="$build/tests/fixtures/zoot-type"
+[ -x "$typer" ] || skip "zoot-type was not built (libwayland-dev and libxkbcommon-dev are missing)."
 
 app="$work/app"
 make_app_folder "$app"
@@ -44,18 +47,20 @@ export SWAYSOCK
 export WAYLAND_DISPLAY=$socket
 unset DISPLAY QT_QPA_PLATFORM
 
-# The headless sway has no keyboard, and a wtype's own keyboard lives only as
-# long as it runs: a program learns of it from sway, then asks for its
-# keyboard events, and keys typed before it has done so are never sent to it.
-# So a keyboard is there from before the launcher starts to the end (a wtype
-# that waits to read what to type), and the launcher has its keyboard before
-# its window is shown.
-mkfifo "$work/keyboard"
-exec 4<>"$work/keyboard"
-wtype - <"$work/keyboard" 2>"$work/keyboard.log" &
-pids+=("$!")
-keyboard_ready() { swaymsg -t get_inputs | grep -q '"type": "keyboard"'; }
-wait_until 10 "sway to have the keyboard of a waiting wtype" keyboard_ready
+# The headless sway has no keyboard. A program learns of one from sway, and
+# only then asks for its keys: keys typed on a keyboard that comes and goes
+# with them can be gone before it has asked. So one keyboard stays on the seat
+# from before the launcher starts to the end, and types each key as it is
+# told to; it says when sway has it, and when sway has handled each key.
+coproc keyboard { exec "$typer" 2>"$work/keyboard.log"; }
+pids+=("$keyboard_PID")
+# keyboard_says WHAT EXPECTED: zoot-type's next line is EXPECTED.
+keyboard_says() {
+  local line=""
+  read -r -t 10 line <&"${keyboard[0]}" || true
+  [ "$line" = "$2" ] || fail "waited 10 s for zoot-type to say \"$2\" ($1), in vain; it said \"$line\": $(cat "$work/keyboard.log")"
+}
+keyboard_says "sway has its keyboard" ready
 
 XDG_CONFIG_HOME="$work/config" "$app/ZOOTfront" >"$work/program.log" 2>&1 &
 launcher=$!
@@ -71,8 +76,12 @@ if ! poll 20 launcher_mapped; then
   fail "waited 20 s for sway to show the launcher's window as a native Wayland client, in vain: $(swaymsg -t get_tree)"
 fi
 
-# enter: Return, typed.
-enter() { wtype -k Return; }
+# enter: Return, typed, and handled by sway (which has then sent it on to the
+# window it focused).
+enter() {
+  echo Return >&"${keyboard[1]}"
+  keyboard_says "sway to handle Return" "typed Return"
+}
 enter
 expect_args "$app/Roms/untitled homebrew.gb
 -sound
