@@ -30,6 +30,24 @@ class MainFormKeysTest : public QObject {
     Q_OBJECT
 
 private slots:
+    // A window system may hand the window its first keys before Qt has made
+    // it the active window (Qt on Wayland does so a round trip to the
+    // compositor later): the games list has the focus from the start, so
+    // Enter typed as soon as the window shows starts the selected game.
+    void enterBeforeTheWindowIsActiveStartsTheGame()
+    {
+        AppFolder folder;
+        folder.addImage(QStringLiteral("game.gb"), "GAME");
+        Launcher launcher(folder);
+        MainForm &w = launcher.window;
+        w.load();
+        w.show(); // its activation waits in the event queue, which is not run
+        QVERIFY(!w.isActiveWindow());
+        QTest::keyClick(w.windowHandle(), Qt::Key_Return);
+        QCOMPARE(launcher.platform.starts.size(), 1);
+        QCOMPARE(launcher.platform.starts.first().arguments.first(), folder.romsPath() + QStringLiteral("/game.gb"));
+    }
+
     // Tab follows the window's tab order; it enters a group of option buttons at
     // the selected one. The arrow keys walk a group in index order, top to
     // bottom, selecting each, and go round at both ends.

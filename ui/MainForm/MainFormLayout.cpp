@@ -206,7 +206,10 @@ void MainForm::buildMiscFrame()
 }
 
 // Focus order by the window's tab indexes; frames, labels and the status bar
-// never take the focus.
+// never take the focus. The first in the order has the focus from the start,
+// not only once the window is active: a window system may send the first
+// keys before it says the window is active (Qt on Wayland learns of that a
+// round trip after the keyboard), and those keys go to the focus widget.
 void MainForm::setDesignTabOrder()
 {
     const QList<QWidget *> order{List1,
@@ -231,6 +234,7 @@ void MainForm::setDesignTabOrder()
                                  TwoPlayersCheck};
     for (qsizetype i = 0; i + 1 < order.size(); ++i)
         setTabOrder(order.at(i), order.at(i + 1));
+    order.first()->setFocus(Qt::OtherFocusReason);
 }
 
 } // namespace zoot
