@@ -5,7 +5,8 @@
 # and no signal, and Qt's own "-style Fusion" draws the window as Qt's Fusion
 # style does (as QT_STYLE_OVERRIDE=Fusion has it drawn, on an Xvfb whose
 # screen is read from its frame buffer), whatever QT_STYLE_OVERRIDE says.
-# Usage: e2e_options.sh SOURCE_DIR BUILD_DIR. Exit 77 (skipped) when Xvfb or xdotool is missing.
+# Usage: e2e_options.sh SOURCE_DIR BUILD_DIR. Exit 77 (skipped) when Xvfb or
+# xdotool is missing, or zoot-wm was not built.
 set -euo pipefail
 source=$1
 build=$2
@@ -25,25 +26,29 @@ run "$app/ZOOTfront" -platform nosuchplatform
   || fail "-platform nosuchplatform exits $status with: $said"
 
 need Xvfb xdotool
+[ -x "$build/tests/fixtures/zoot-wm" ] || skip "zoot-wm was not built (libxcb1-dev is missing)."
 start_xvfb -fbdir "$work"
 xdotool mousemove 0 0
 
 # screen COMMAND...: a checksum of the screen once the launcher's window is
-# up and the screen has not changed for three looks in a row (one or two
-# may come while a busy machine is still drawing it); the launcher is closed
-# again, and the server has taken its window down before the next one starts.
+# up and drawn; the launcher is closed again, and the server has taken its
+# window down before the next one starts. The launcher answers a ping from its
+# event loop once it has handled the events that came before it, the window's
+# first exposure among them, whose drawing it sends in the same turn of that
+# loop. So the screen is looked at after each answer, until two looks in a
+# row are alike.
 screen() {
   "$@" >"$work/program.log" 2>&1 &
-  local pid=$! last="" now="" same=0
-  shown_window "$pid" "^brindle's ZOOTfront" "the launcher's window ($*)" >/dev/null
-  for _ in $(seq 100); do
-    sleep 0.2
+  local pid=$! window last="" now=""
+  window=$(shown_window "$pid" "^brindle's ZOOTfront" "the launcher's window ($*)")
+  for _ in $(seq 20); do
+    "$build/tests/fixtures/zoot-wm" ping "$window" 2>>"$work/wm.log" \
+      || fail "the launcher did not answer a ping ($*): $(cat "$work/wm.log")"
     now=$(md5sum < "$work/Xvfb_screen0")
-    if [ "$now" = "$last" ]; then same=$((same + 1)); else same=0; fi
-    [ "$same" -lt 3 ] || break
+    [ "$now" != "$last" ] || break
     last=$now
   done
-  [ "$same" -ge 3 ] || fail "waited 20 s for the screen to stop changing ($*), in vain"
+  [ "$now" = "$last" ] || fail "the screen still changed after each of 20 answered pings ($*)"
   kill "$pid"
   wait "$pid" 2>/dev/null || true
   wait_until 10 "the X server to take down the window of the launcher that ended ($*)" none_shown "$pid" ZOOTfront

@@ -17,7 +17,7 @@ build=$2
 need Xvfb xdotool xwininfo fusermount3
 [ -c /dev/fuse ] || skip "/dev/fuse is missing (FUSE is not allowed here)."
 [ -x "$build/tests/fixtures/zoot-slowfs" ] || skip "zoot-slowfs was not built (libfuse3-dev and pkg-config are missing)."
-[ -x "$build/tests/fixtures/zoot-close-window" ] || skip "zoot-close-window was not built (libxcb1-dev is missing)."
+[ -x "$build/tests/fixtures/zoot-wm" ] || skip "zoot-wm was not built (libxcb1-dev is missing)."
 
 app="$work/app"
 # The file system is unmounted before the folder is removed: a walk into it
@@ -30,10 +30,10 @@ cleanup() {
 # window_gone WINDOW: the X window is no longer shown (or no longer exists).
 window_gone() { ! xwininfo -id "$1" 2>/dev/null | grep -q "IsViewable"; }
 # close_window WINDOW WHAT: closes the X window as its close button would
-# (zoot-close-window returns once the X server has handled its request), then
+# (zoot-wm returns once the X server has handled its request), then
 # waits for the launcher to take it down.
 close_window() {
-  "$build/tests/fixtures/zoot-close-window" "$1" 2>>"$work/close-window.log" || fail "zoot-close-window could not close $2 ($1)"
+  "$build/tests/fixtures/zoot-wm" close "$1" 2>>"$work/close-window.log" || fail "zoot-wm could not close $2 ($1)"
   wait_until 10 "$2 ($1) to close after its close message" window_gone "$1"
 }
 # stuck_reads: the file system has been asked for more reads than it answers.

@@ -4,8 +4,9 @@
 # under a headless sway, with WAYLAND_DISPLAY set and neither DISPLAY nor
 # QT_QPA_PLATFORM, as in a Wayland session without an X server. Sway must
 # show its window as a native Wayland (xdg-shell) client; then Enter, typed
-# on a virtual keyboard (zoot-type), must launch the first game, as the games
-# list has the focus at start.
+# on a virtual keyboard (zoot-type) as soon as sway shows the window, must
+# launch the first game: the games list has the focus from the start, before
+# Qt learns (a round trip later) that the window is active.
 # Usage: e2e_wayland.sh SOURCE_DIR BUILD_DIR. Exit 77 (skipped) when sway or
 # swaymsg is missing, or zoot-type was not built.
 set -euo pipefail
