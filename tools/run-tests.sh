@@ -31,7 +31,7 @@ done
 cat <<'PLAN'
 The whole test suite: install what is missing, build the launcher with its tests
 and run them, then build and run it all again under AddressSanitizer and
-UndefinedBehaviorSanitizer. On 2 cores that takes about 4 minutes from
+UndefinedBehaviorSanitizer. On 2 cores that takes about 6 minutes from
 scratch, nearly all of it the two builds (the tests run for under a minute),
 and well under a minute when an earlier build already holds the objects.
 PLAN
