@@ -93,11 +93,6 @@ wait_until() {
   poll "$seconds" "$@" || fail "waited ${seconds} s for $what, in vain"
 }
 
-# wait_for FILE: up to 10 s for FILE to appear (status 1 if it does not).
-wait_for() {
-  poll 10 test -e "$1"
-}
-
 # expect_args EXPECTED: the stand-in ZOOT was started with these arguments,
 # one a line.
 expect_args() {

@@ -79,51 +79,37 @@ private slots:
         QCOMPARE(launch.commandLine, QString(expected).replace("%1", racer).replace("%2", folder.path()));
     }
 
-    // A blank other command names no program: the image path would be run
-    // in its place.
-    void blankOtherCommand_data()
+    // The other command's words go first, as typed. A blank one names no
+    // program: the image path would be run in its place. One that leaves a
+    // quote open would take the image into its last word: the quote is
+    // closed, and the image stays an argument of its own.
+    void otherCommand_data()
     {
         QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("program");
         QTest::addColumn<bool>("blank");
-        QTest::newRow("empty") << QString() << true;
-        QTest::newRow("spaces and a tab") << QStringLiteral("  \t ") << true;
-        QTest::newRow("an empty quoted word") << QStringLiteral("\"\"") << true;
-        QTest::newRow("a program") << QStringLiteral(" emu ") << false;
+        QTest::newRow("empty") << QString() << QString() << true;
+        QTest::newRow("spaces and a tab") << QStringLiteral("  \t ") << QStringLiteral("  \t ") << true;
+        QTest::newRow("an empty quoted word") << QStringLiteral("\"\"") << QStringLiteral("\"\"") << true;
+        QTest::newRow("a program") << QStringLiteral(" emu ") << QStringLiteral(" emu ") << false;
+        QTest::newRow("open quoted word") << QStringLiteral("emu \"my dir") << QStringLiteral("emu \"my dir\"") << false;
+        QTest::newRow("a lone quote at the end") << QStringLiteral("emu \"") << QStringLiteral("emu \"\"") << false;
+        QTest::newRow("two quotes inside quotes") << QStringLiteral("emu \"a\"\"") << QStringLiteral("emu \"a\"\"\"\"") << false;
+        QTest::newRow("closed quotes are left alone") << QStringLiteral("emu \"a b\"") << QStringLiteral("emu \"a b\"") << false;
     }
-    void blankOtherCommand()
+    void otherCommand()
     {
         QFETCH(QString, text);
+        QFETCH(QString, program);
         QFETCH(bool, blank);
         OptionSet o;
         o.setNumber(option::AltCmdCheck, kChecked);
         o.setText(option::AltCmdText, text);
         const LaunchCommand launch = buildLaunchCommand(platform, o, {"Roms/racer.gb", {}});
         QCOMPARE(launch.otherCommandBlank, blank);
-        QCOMPARE(launch.commandLine, text + u' ' + racer + QStringLiteral(" -sound 0 -video 0"));
+        QCOMPARE(launch.commandLine, program + u' ' + racer + QStringLiteral(" -sound 0 -video 0"));
         o.setNumber(option::AltCmdCheck, kUnchecked);
         QVERIFY(!buildLaunchCommand(platform, o, {"Roms/racer.gb", {}}).otherCommandBlank);
-    }
-
-    // An other command that leaves a quote open would take the image into its
-    // last word: the quote is closed, and the image stays an argument of its own.
-    void otherCommandsOpenQuoteIsClosed_data()
-    {
-        QTest::addColumn<QString>("text");
-        QTest::addColumn<QString>("program");
-        QTest::newRow("open quoted word") << QStringLiteral("emu \"my dir") << QStringLiteral("emu \"my dir\"");
-        QTest::newRow("a lone quote at the end") << QStringLiteral("emu \"") << QStringLiteral("emu \"\"");
-        QTest::newRow("two quotes inside quotes") << QStringLiteral("emu \"a\"\"") << QStringLiteral("emu \"a\"\"\"\"");
-        QTest::newRow("closed quotes are left alone") << QStringLiteral("emu \"a b\"") << QStringLiteral("emu \"a b\"");
-    }
-    void otherCommandsOpenQuoteIsClosed()
-    {
-        QFETCH(QString, text);
-        QFETCH(QString, program);
-        OptionSet o;
-        o.setNumber(option::AltCmdCheck, kChecked);
-        o.setText(option::AltCmdText, text);
-        QCOMPARE(buildLaunchCommand(platform, o, {"Roms/racer.gb", {}}).commandLine,
-                 program + u' ' + racer + QStringLiteral(" -sound 0 -video 0"));
     }
 
     void vanishedImageShowsTheMessageAndLeavesThePathEmpty()
